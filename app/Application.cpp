@@ -1,0 +1,31 @@
+#include "app/Application.h"
+
+#include <chrono>
+#include <variant>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessHost.h"
+#include "content/GameScene.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/AppVersion.h"
+#include "platform/services/Random.h"
+
+namespace swish {
+
+int RunApplication(int argc, const char* const* argv) {
+  ParsedCommandLine parsed = ParseCommandLine(argc, argv);
+  if (auto* exit = std::get_if<ExitNow>(&parsed)) return exit->code;
+  const Options& options = std::get<Options>(parsed);
+
+  Random::Seed(options.seed ? *options.seed
+                            : static_cast<std::uint64_t>(
+                                  std::chrono::steady_clock::now().time_since_epoch().count()));
+  Services services;
+  services.appVersion = kAppVersion;
+  Scene scene(services);
+  BuildGameScene(scene);
+  scene.Start();
+  return RunHeadless(options, scene);
+}
+
+}  // namespace swish

@@ -1,0 +1,43 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "platform/services/AppVersion.h"
+
+namespace swish {
+
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
+  Options options;
+  CLI::App cli("Swishline: hold to charge, release to throw.", "swishline");
+  cli.set_version_flag("--version", std::string("swishline ") + kAppVersion);
+  cli.add_flag("--headless", options.headless, "Run the frame loop without a window");
+  cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
+  cli.add_option("--seconds", options.seconds, "Stop after S seconds of play")
+      ->check(CLI::PositiveNumber);
+  cli.add_option("--seed", options.seed, "Seed the random generator for a reproducible run");
+  cli.add_option("--data-dir", options.dataDir, "Keep progress.db and analytics.jsonl in DIR");
+  cli.add_option("--screenshot", options.screenshot,
+                 "Save the frame as a PNG after --frames N and exit (window only)");
+  cli.add_option("--font", options.font, "TrueType font for all text")->check(CLI::ExistingFile);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return ExitNow{0};
+  } catch (const CLI::CallForVersion&) {
+    std::cout << "swishline " << kAppVersion << "\n";
+    return ExitNow{0};
+  } catch (const CLI::ParseError& e) {
+    std::cerr << "swishline: " << e.what() << "\n" << cli.help();
+    return ExitNow{2};
+  }
+  if (!options.screenshot.empty() && !options.frames) {
+    std::cerr << "swishline: --screenshot needs --frames N\n" << cli.help();
+    return ExitNow{2};
+  }
+  return options;
+}
+
+}  // namespace swish

@@ -1,0 +1,29 @@
+#pragma once
+// The host's command line.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace swish {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;
+  std::optional<double> seconds;
+  std::optional<std::uint64_t> seed;
+  std::string dataDir;  // empty: $XDG_DATA_HOME/swishline or ~/.local/share/swishline
+  std::string screenshot;
+  std::string font;
+};
+
+// What the command line asks for: options to run with, or an exit with text already printed.
+struct ExitNow {
+  int code;
+};
+using ParsedCommandLine = std::variant<Options, ExitNow>;
+
+// Prints help, the version, or a one-line reason with the usage (exit code 2) as needed.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+
+}  // namespace swish

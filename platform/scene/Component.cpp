@@ -1,0 +1,49 @@
+#include "platform/scene/Component.h"
+
+#include <stdexcept>
+
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace swish {
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (owner_) owner_->RefreshLiveness();
+}
+
+void Component::RegisterCall(std::string name, std::function<void()> call) {
+  calls_[std::move(name)] = std::move(call);
+}
+
+const std::function<void()>& Component::CallNamed(std::string_view name) const {
+  auto it = calls_.find(std::string(name));
+  if (it == calls_.end())
+    throw std::logic_error("no delayed call named '" + std::string(name) + "' on " +
+                           (owner_ ? owner_->name() : std::string("a detached component")));
+  return it->second;
+}
+
+void Component::Invoke(std::string_view name, float delaySeconds) {
+  Scene& s = scene();
+  s.scheduler().Schedule(*this, name, CallNamed(name), s.time().GameTime(), delaySeconds);
+}
+
+void Component::InvokeRepeating(std::string_view name, float firstDelaySeconds,
+                                float periodSeconds) {
+  Scene& s = scene();
+  s.scheduler().Schedule(*this, name, CallNamed(name), s.time().GameTime(), firstDelaySeconds,
+                         periodSeconds);
+}
+
+void Component::CancelInvoke(std::string_view name) { scene().scheduler().Cancel(*this, name); }
+void Component::CancelInvoke() { scene().scheduler().CancelAll(*this); }
+bool Component::IsInvoking(std::string_view name) const {
+  return owner_->scene().scheduler().IsPending(*this, name);
+}
+
+}  // namespace swish
