@@ -1,0 +1,27 @@
+#pragma once
+// NumberFormatter: culture-aware number texts over ICU.
+//
+// Patterns are the game's .NET-style custom formats:
+//   "#,0"    integer with the locale's grouping   9999 -> "9,999" (en_US), "9.999" (de_DE)
+//   "0.#"    at most one decimal                  12.345 -> "12.3", 12 -> "12"
+//   "00000"  zero-padded to five digits            7 -> "00007"
+//   "f"      fixed, two decimals                   29.99 -> "29.99"
+//   ""       the shortest general form            0.5 -> "0.5", 300 -> "300"
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace swish {
+
+class NumberFormatter {
+ public:
+  // `locale` like "de_DE"; empty takes it from the environment (LC_ALL, LC_NUMERIC, LANG), with
+  // en_US when none is set or ICU does not know it.
+  static std::unique_ptr<NumberFormatter> ForLocale(std::string_view locale = {});
+
+  virtual ~NumberFormatter() = default;
+  virtual std::string Format(double value, std::string_view pattern = {}) const = 0;
+  virtual const std::string& LocaleName() const = 0;
+};
+
+}  // namespace swish
