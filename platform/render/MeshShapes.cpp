@@ -136,6 +136,29 @@ void AddHemisphereProfile(std::vector<ProfilePoint>& profile, float radius, floa
   }
 }
 
+// Two hemispheres `middle` above and below the centre, joined by a straight tube.
+Mesh MakeRoundedLathe(float radius, float middle, int segments, int bottomRings, int topRings) {
+  Mesh mesh = EmptyMesh();
+  std::vector<ProfilePoint> profile;
+  AddHemisphereProfile(profile, radius, -middle, false, bottomRings);
+  if (middle <= 0.0f) profile.pop_back();  // one equator, not a ring of zero height
+  AddHemisphereProfile(profile, radius, middle, true, topRings);
+  AddLathe(mesh, profile, std::max(3, segments));
+  return mesh;
+}
+
+// A tube narrowing from `bottomRadius` to `topRadius` (0: a point), with flat caps.
+Mesh MakeFrustum(float bottomRadius, float topRadius, float height, int segments) {
+  Mesh mesh = EmptyMesh();
+  segments = std::max(3, segments);
+  const float h = height * 0.5f;
+  const Vec2 slope = glm::normalize(Vec2(height, bottomRadius - topRadius));
+  AddLathe(mesh, {{bottomRadius, -h, slope}, {topRadius, h, slope}}, segments);
+  AddCap(mesh, bottomRadius, -h, false, segments);
+  if (topRadius > 0.0f) AddCap(mesh, topRadius, h, true, segments);
+  return mesh;
+}
+
 }  // namespace
 
 Mesh MakeBox(const Vec3& size) {
@@ -181,43 +204,21 @@ Mesh MakeRoundedBox(const Vec3& size, float radius, int segments) {
 }
 
 Mesh MakeSphere(float radius, int segments, int rings) {
-  Mesh mesh = EmptyMesh();
-  std::vector<ProfilePoint> profile;
-  AddHemisphereProfile(profile, radius, 0.0f, false, std::max(1, rings / 2));
-  profile.pop_back();  // the equator is the first point of the top half
-  AddHemisphereProfile(profile, radius, 0.0f, true, std::max(1, rings - rings / 2));
-  AddLathe(mesh, profile, std::max(3, segments));
-  return mesh;
+  return MakeRoundedLathe(radius, 0.0f, segments, std::max(1, rings / 2),
+                          std::max(1, rings - rings / 2));
 }
 
 Mesh MakeCylinder(float radius, float height, int segments) {
-  Mesh mesh = EmptyMesh();
-  segments = std::max(3, segments);
-  const float h = height * 0.5f;
-  AddLathe(mesh, {{radius, -h, Vec2(1, 0)}, {radius, h, Vec2(1, 0)}}, segments);
-  AddCap(mesh, radius, -h, false, segments);
-  AddCap(mesh, radius, h, true, segments);
-  return mesh;
+  return MakeFrustum(radius, radius, height, segments);
 }
 
 Mesh MakeCapsule(float radius, float height, int segments, int rings) {
-  Mesh mesh = EmptyMesh();
-  const float middle = std::max(0.0f, height * 0.5f - radius);
-  std::vector<ProfilePoint> profile;
-  AddHemisphereProfile(profile, radius, -middle, false, std::max(1, rings));
-  AddHemisphereProfile(profile, radius, middle, true, std::max(1, rings));
-  AddLathe(mesh, profile, std::max(3, segments));
-  return mesh;
+  return MakeRoundedLathe(radius, std::max(0.0f, height * 0.5f - radius), segments,
+                          std::max(1, rings), std::max(1, rings));
 }
 
 Mesh MakeCone(float radius, float height, int segments) {
-  Mesh mesh = EmptyMesh();
-  segments = std::max(3, segments);
-  const float h = height * 0.5f;
-  const Vec2 slope = glm::normalize(Vec2(height, radius));
-  AddLathe(mesh, {{radius, -h, slope}, {0.0f, h, slope}}, segments);
-  AddCap(mesh, radius, -h, false, segments);
-  return mesh;
+  return MakeFrustum(radius, 0.0f, height, segments);
 }
 
 Mesh MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments) {

@@ -87,6 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                   Origin},
         ShapeCase{"capsule", [] { return MakeCapsule(0.5f, 3.0f, 32, 8); },
                   kPi * 0.25f * 2.0f + 4.0f / 3.0f * kPi * 0.125f, Origin},
+        // No straight part left: the two halves meet at one equator.
+        ShapeCase{"short capsule", [] { return MakeCapsule(0.5f, 0.6f, 32, 8); },
+                  4.0f / 3.0f * kPi * 0.125f, Origin},
         ShapeCase{"cone", [] { return MakeCone(1.0f, 2.0f, 48); }, kPi * 2.0f / 3.0f,
                   [](const Vec3&) { return Vec3(0, -0.5f, 0); }},
         ShapeCase{"torus", [] { return MakeTorus(1.0f, 0.25f, 48, 16); },
