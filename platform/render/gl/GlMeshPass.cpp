@@ -12,25 +12,34 @@ namespace {
 
 constexpr int kMaxBones = 32;
 
-const char* const kVertexShader = R"(#version 330 core
+// Rigid meshes and skinned ones differ only in where a vertex's world matrix comes from;
+// rigid ones are most of the scene, so they do without the bone palette.
+const char* const kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aBone;
 uniform mat4 uViewProjection;
+#ifdef SKINNED
+uniform mat4 uBones[32];
+#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-uniform int uSkinned;
-uniform mat4 uBones[32];
+#endif
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec3 vLocal;
 void main() {
-  mat4 model = uSkinned == 1 ? uBones[int(aBone + 0.5)] : uModel;
+#ifdef SKINNED
+  mat4 model = uBones[int(aBone + 0.5)];
+  vNormal = mat3(model) * aNormal;
+#else
+  mat4 model = uModel;
+  vNormal = uNormalMatrix * aNormal;
+#endif
   vec4 world = model * vec4(aPosition, 1.0);
   vWorld = world.xyz;
-  vNormal = uSkinned == 1 ? mat3(model) * aNormal : uNormalMatrix * aNormal;
   vUv = aUv;
   vLocal = aPosition;
   gl_Position = uViewProjection * world;
@@ -84,6 +93,10 @@ void main() {
 }
 )";
 
+std::string VertexShader(bool skinned) {
+  return std::string("#version 330 core\n") + (skinned ? "#define SKINNED\n" : "") + kVertexBody;
+}
+
 std::string FragmentShader() {
   return std::string("#version 330 core\n") + kFogGlsl + kFragmentBody;
 }
@@ -106,16 +119,24 @@ bool IsSeeThrough(const MeshDraw& draw) { return draw.material && draw.material-
 
 }  // namespace
 
-GlMeshPass::GlMeshPass() : program_(kVertexShader, FragmentShader().c_str(), "mesh") {}
+GlMeshPass::GlMeshPass()
+    : rigid_(VertexShader(false).c_str(), FragmentShader().c_str(), "mesh"),
+      skinned_(VertexShader(true).c_str(), FragmentShader().c_str(), "skinned mesh") {}
+
+void GlMeshPass::SetFrameUniforms(GlProgram& program, const FrameEnvironment& env) {
+  program.Use();
+  program.Set("uViewProjection", env.projection * env.view);
+  program.Set("uLightDirection", env.lightDirection);
+  program.Set("uLightColor", env.lightColor);
+  program.Set("uAmbient", env.ambient);
+  SetFogUniforms(program, env);
+}
 
 void GlMeshPass::Draw(const RenderFrame& frame) {
   const FrameEnvironment& env = frame.environment;
-  program_.Use();
-  program_.Set("uViewProjection", env.projection * env.view);
-  program_.Set("uLightDirection", env.lightDirection);
-  program_.Set("uLightColor", env.lightColor);
-  program_.Set("uAmbient", env.ambient);
-  SetFogUniforms(program_, env);
+  SetFrameUniforms(skinned_, env);
+  SetFrameUniforms(rigid_, env);
+  current_ = &rigid_;
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -150,20 +171,24 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   static const Material kWhite;
   const Material& material = draw.material ? *draw.material : kWhite;
   const bool skinned = draw.boneCount > 0;
+  GlProgram& program = skinned ? skinned_ : rigid_;
+  if (current_ != &program) {
+    program.Use();
+    current_ = &program;
+  }
   if (skinned) {
     const auto count = static_cast<GLsizei>(std::min<std::uint32_t>(draw.boneCount, kMaxBones));
-    glUniformMatrix4fv(program_.Uniform("uBones"), count, GL_FALSE,
+    glUniformMatrix4fv(program.Uniform("uBones"), count, GL_FALSE,
                        &frame.skinMatrices[draw.firstBone][0][0]);
   } else {
-    program_.Set("uModel", draw.model);
-    program_.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
+    program.Set("uModel", draw.model);
+    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
   }
-  program_.Set("uSkinned", skinned ? 1 : 0);
-  program_.Set("uColor", material.color.ToLinear());
-  program_.Set("uPatternColor", material.patternColor.ToLinear());
-  program_.Set("uPattern", PatternCode(material.pattern));
-  program_.Set("uPatternScale", material.patternScale);
-  program_.Set("uUnlit", material.unlit ? 1 : 0);
+  program.Set("uColor", material.color.ToLinear());
+  program.Set("uPatternColor", material.patternColor.ToLinear());
+  program.Set("uPattern", PatternCode(material.pattern));
+  program.Set("uPatternScale", material.patternScale);
+  program.Set("uUnlit", material.unlit ? 1 : 0);
   // The scene is seen through a left-handed camera, where outward faces wind clockwise; a
   // mirroring transform turns them the other way.
   const bool mirrored = !skinned && glm::determinant(glm::mat3(draw.model)) < 0.0f;

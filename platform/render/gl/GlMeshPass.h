@@ -16,9 +16,12 @@ class GlMeshPass {
   GlMeshCache& cache() { return cache_; }
 
  private:
+  static void SetFrameUniforms(GlProgram& program, const FrameEnvironment& env);
   void DrawOne(const RenderFrame& frame, const MeshDraw& draw);
 
-  GlProgram program_;
+  GlProgram rigid_;
+  GlProgram skinned_;
+  GlProgram* current_ = nullptr;
   GlMeshCache cache_;
   std::vector<const MeshDraw*> seeThrough_;
 };
