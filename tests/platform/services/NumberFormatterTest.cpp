@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <map>
-#include <optional>
 #include <string>
 
 #include "platform/services/NumberFormatter.h"
+#include "tests/platform/services/ScopedEnvironment.h"
 
 namespace swish {
 namespace {
@@ -50,30 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{"en_US", 0.5, "##garbage%%\"", "0.5"},
         FormatCase{"en_US", 1234.5, "N2", "1234.5"}));
 
-// Sets or clears the locale variables for one test and puts them back afterwards.
+// Sets the three locale variables the formatter reads, null clearing one.
 class LocaleEnvironment : public ::testing::Test {
  protected:
   void Set(const char* lcAll, const char* lcNumeric, const char* lang) {
-    Put("LC_ALL", lcAll);
-    Put("LC_NUMERIC", lcNumeric);
-    Put("LANG", lang);
-  }
-  void TearDown() override {
-    for (const auto& [name, value] : saved_) Put(name.c_str(), value ? value->c_str() : nullptr);
+    environment_.Set("LC_ALL", lcAll);
+    environment_.Set("LC_NUMERIC", lcNumeric);
+    environment_.Set("LANG", lang);
   }
 
  private:
-  void Put(const char* name, const char* value) {
-    if (!saved_.contains(name)) {
-      const char* old = std::getenv(name);
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  std::map<std::string, std::optional<std::string>> saved_;
+  testing::ScopedEnvironment environment_;
 };
 
 TEST_F(LocaleEnvironment, TakesTheFirstSetVariableWithoutItsEncoding) {
