@@ -4,7 +4,8 @@
 //
 // Every write is durable against a crash of the program when it returns. Reading an integer
 // from a key that holds a string (or the reverse) answers the default, like a missing key.
-// A file that cannot be used as a store is never silently replaced: see Open.
+// A file that cannot be used as a store is never silently replaced: see Open. One store is
+// used from one thread (the frame thread); it checkpoints on a thread of its own.
 #include <cstdint>
 #include <memory>
 #include <string>

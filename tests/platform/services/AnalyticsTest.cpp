@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -76,6 +77,7 @@ struct TextCase {
   const char* name;
   std::string text;
   std::string json;
+  friend void PrintTo(const TextCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class JsonStrings : public ::testing::TestWithParam<TextCase> {};

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/services/NumberFormatter.h"
@@ -13,6 +14,9 @@ struct FormatCase {
   double value;
   const char* pattern;
   const char* text;
+  friend void PrintTo(const FormatCase& c, std::ostream* out) {
+    *out << c.value << " \"" << c.pattern << "\" " << c.locale;
+  }
 };
 
 class NumberFormats : public ::testing::TestWithParam<FormatCase> {};

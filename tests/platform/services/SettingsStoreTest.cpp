@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -185,6 +186,7 @@ TEST_F(SettingsStoreTest, EveryWriteThatReturnedSurvivesAKill) {
 struct BadFile {
   const char* name;
   void (*make)(const std::string& path);
+  friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
 };
 
 std::string SomeRandomBytes() {
