@@ -24,6 +24,15 @@ std::shared_ptr<AnimationClip> Lift() {
   return clip;
 }
 
+// Stands idle until "go" is set, then slides once.
+std::shared_ptr<AnimatorController> SlideOnGo() {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("standidle", nullptr)
+      .AddState("slide", Slide(AnimationClip::Wrap::Once))
+      .AddTransition("standidle", "slide", {{"go", true}});
+  return controller;
+}
+
 // A figure with an arm and a hand, its animator on the figure.
 struct AnimatorFixture : ::testing::Test {
   AnimatorFixture()
@@ -142,10 +151,7 @@ TEST_F(AnimatorFixture, PlayOfAnUnknownStateOrLayerKeepsTheStatePlaying) {
 }
 
 TEST_F(AnimatorFixture, TimeScaleZeroFreezesItAndOneResumes) {
-  auto controller = std::make_shared<AnimatorController>();
-  controller->AddState("standidle", nullptr)
-      .AddState("slide", Slide(AnimationClip::Wrap::Once))
-      .AddTransition("standidle", "slide", {{"go", true}});
+  auto controller = SlideOnGo();
   StartWith(controller);
   animator.SetBool("go", true);
   fx.Step(11);
@@ -177,10 +183,7 @@ TEST_F(AnimatorFixture, FrozenAnimatorFollowsNoTransition) {
 }
 
 TEST_F(AnimatorFixture, DisabledAnimatorStandsStillAndKeepsItsParameters) {
-  auto controller = std::make_shared<AnimatorController>();
-  controller->AddState("standidle", nullptr)
-      .AddState("slide", Slide(AnimationClip::Wrap::Once))
-      .AddTransition("standidle", "slide", {{"go", true}});
+  auto controller = SlideOnGo();
   StartWith(controller);
   animator.SetEnabled(false);
   animator.SetBool("go", true);
@@ -207,10 +210,7 @@ TEST_F(AnimatorFixture, ParametersStartAtTheControllersDefaultsAndSettingCreates
 }
 
 TEST(Animator, OneControllerServesSeveralFiguresEachAtItsOwnPace) {
-  auto controller = std::make_shared<AnimatorController>();
-  controller->AddState("standidle", nullptr)
-      .AddState("slide", Slide(AnimationClip::Wrap::Once))
-      .AddTransition("standidle", "slide", {{"go", true}});
+  auto controller = SlideOnGo();
   SceneFixture fx;
   std::vector<GameObject*> hands;
   std::vector<Animator*> animators;
