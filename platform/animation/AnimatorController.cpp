@@ -40,7 +40,12 @@ AnimatorController& AnimatorController::AddAnyStateTransition(
 }
 
 AnimatorController& AnimatorController::AddParameter(std::string name, bool defaultValue) {
-  parameters_.emplace_back(std::move(name), defaultValue);
+  const auto it = std::find_if(parameters_.begin(), parameters_.end(),
+                               [&](const auto& p) { return p.first == name; });
+  if (it != parameters_.end())
+    it->second = defaultValue;
+  else
+    parameters_.emplace_back(std::move(name), defaultValue);
   return *this;
 }
 

@@ -58,7 +58,8 @@ class AnimatorController {
                                     std::optional<float> exitTime = std::nullopt);
   AnimatorController& AddAnyStateTransition(std::string to,
                                             std::vector<AnimatorCondition> conditions);
-  // Declares a bool parameter with its starting value; undeclared ones start false.
+  // Declares a bool parameter with its starting value (again: a new value); undeclared ones
+  // start false.
   AnimatorController& AddParameter(std::string name, bool defaultValue);
 
   const AnimatorState* FindState(std::string_view name) const;
