@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
 #include "app/ServiceSet.h"
 #include "content/GameScene.h"
@@ -25,7 +26,7 @@ int RunApplication(int argc, const char* const* argv) {
   Scene scene(services.services());
   BuildGameScene(scene);
   scene.Start();
-  return RunHeadless(options, scene);
+  return options.headless ? RunHeadless(options, scene) : RunDesktop(options, scene);
 }
 
 }  // namespace swish
