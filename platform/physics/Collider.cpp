@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
@@ -95,8 +96,9 @@ void Collider::BuildObject() {
 }
 
 void Collider::ApplySurface(btCollisionObject& object) const {
-  // Bullet multiplies the two surfaces of a contact; square roots make that the geometric mean.
-  object.setRestitution(std::sqrt(std::max(common().bounciness, 0.0f)));
+  // Bullet multiplies the frictions of a contact; square roots make that the geometric mean.
+  // Restitutions combine as the larger (see PhysicsWorld).
+  object.setRestitution(std::clamp(common().bounciness, 0.0f, 1.0f));
   object.setFriction(std::sqrt(std::max(common().friction, 0.0f)));
 }
 

@@ -31,9 +31,10 @@ struct ColliderPart;
 struct ColliderSetup {
   bool isTrigger = false;
   Vec3 center{0.0f};  // the shape's centre in the object's local axes, metres before scaling
-  // Surface of the collider: Bullet combines two of them as the geometric mean.
-  float bounciness = 0.6f;  // share of the approach speed given back on impact, 0..1
-  float friction = 0.5f;
+  // The surface. A contact bounces as much as the bouncier of its two surfaces, and grips with
+  // the geometric mean of their frictions.
+  float bounciness = 0.0f;  // share of the approach speed given back on impact, 0..1
+  float friction = 0.6f;
   bool operator==(const ColliderSetup&) const = default;
 };
 

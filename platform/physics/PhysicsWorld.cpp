@@ -42,6 +42,11 @@ struct TriggerHits : btCollisionWorld::ConvexResultCallback {
   }
 };
 
+// A bouncy ball bounces off a plain board: the bouncier surface of a contact decides.
+btScalar BouncierSurface(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
 Rigidbody* BodyOf(const btCollisionObject& object) {
   return static_cast<PhysicsOwnerKind>(object.getUserIndex()) == PhysicsOwnerKind::Rigidbody
              ? static_cast<Rigidbody*>(object.getUserPointer())
@@ -76,6 +81,11 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       bullet_(std::make_unique<Bullet>()),
       contacts_(std::make_unique<ContactTracker>()) {
   bullet_->world.setGravity(ToBullet(gravity_));
+  gCalculateCombinedRestitutionCallback = &BouncierSurface;
+  // Push overlapping shapes apart without adding speed, whatever the depth: a ball that lands a
+  // few centimetres deep must not pop back up and touch down a second time.
+  bullet_->world.getSolverInfo().m_splitImpulse = 1;
+  bullet_->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
 }
 
 PhysicsWorld::~PhysicsWorld() {

@@ -31,7 +31,7 @@ bool Near(const Quat& a, const Quat& b) { return std::abs(glm::dot(a, b)) > 1.0f
 Rigidbody::Rigidbody() : empty_(std::make_unique<btEmptyShape>()) {
   btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, empty_.get(),
                                                 btVector3(0.4f, 0.4f, 0.4f));
-  info.m_friction = 0.5f;
+
   body_ = std::make_unique<btRigidBody>(info);
   body_->setActivationState(DISABLE_DEACTIVATION);
   body_->setUserPointer(this);
@@ -179,7 +179,7 @@ void Rigidbody::RebuildShape(std::vector<Part> wanted) {
   float ccdRadius = 0.0f;
   if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE)
     ccdRadius = static_cast<btSphereShape*>(shape)->getRadius();
-  body_->setCcdMotionThreshold(ccdRadius * 0.5f);
+  body_->setCcdMotionThreshold(ccdRadius * 0.25f);
   body_->setCcdSweptSphereRadius(ccdRadius * 0.9f);
   shapeDirty_ = false;
   setupApplied_ = false;  // the mass properties depend on the shape
