@@ -29,10 +29,12 @@ void Button::OnPointerDrag(Vec2 /*windowPosition*/, bool over) {
 }
 
 void Button::OnPointerUp(Vec2 /*windowPosition*/, bool over) {
+  // A press that the button lost (it was hidden meanwhile) clicks nothing.
+  const bool clicks = down_ && over && setup.interactable;
   down_ = false;
   over_ = false;
   ShowState();
-  if (over && setup.interactable) onClick.Invoke();
+  if (clicks) onClick.Invoke();
 }
 
 void Button::LateUpdate() { ShowState(); }  // follows `interactable` as the game sets it

@@ -150,7 +150,8 @@ InputField* Canvas::FocusedField() const {
 bool Canvas::WantsTextInput() const { return FocusedField() != nullptr; }
 
 void Canvas::Focus(InputField* field) {
-  InputField* previous = FocusedField();
+  // The field may be on its way out (hidden): it still hears that its edit ended.
+  auto* previous = dynamic_cast<InputField*>(focused_.get());
   if (previous == field) return;
   focused_ = field ? RefTo<Component>(*field) : nullptr;
   if (previous) previous->OnFocusChanged(false);

@@ -42,6 +42,7 @@ std::vector<TextLine> WrapText(FontAtlas& font, std::string_view text, float pix
   // Just after the line's last space: where the line may end if the next word does not fit.
   std::size_t breakAt = kNone, countAtBreak = 0;
   float widthAtBreak = 0.0f;
+  bool wrapped = false;  // the line began where the previous one was too long
   auto endLine = [&](std::size_t end, std::size_t nextStart) {
     lines.push_back({lineStart, TrimTrailingSpaces(text, lineStart, end)});
     lineStart = nextStart;
@@ -57,12 +58,18 @@ std::vector<TextLine> WrapText(FontAtlas& font, std::string_view text, float pix
     const char32_t c = NextCodePoint(text, next);
     if (c == '\n') {
       if (endLine(pos, next)) break;
+      wrapped = false;
       pos = next;
+      continue;
+    }
+    if (wrapped && count == 0 && c == ' ') {  // spaces at a break vanish with it
+      lineStart = pos = next;
       continue;
     }
     scratch.clear();
     const float advance = font.LayoutLine(text.substr(pos, next - pos), pixelSize, scratch);
     if (count > 0 && (width + advance > maxWidth || count >= kMaxLineCodePoints)) {
+      wrapped = true;
       if (c == ' ') {  // the space that overflows ends the line and goes with it
         if (endLine(pos, next)) break;
         pos = next;

@@ -12,7 +12,7 @@
 
 namespace swish::testing {
 
-class UiFixture : public SceneFixture {
+class UiFixture : public ::testing::Test, public SceneFixture {
  public:
   UiFixture() : canvas(Canvas::Of(scene)), input(*scene.GetSystem<Input>()) {}
 
