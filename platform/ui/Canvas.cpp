@@ -1,0 +1,219 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/Widget.h"
+
+namespace swish {
+namespace {
+
+// An object without a widget fills its parent's rectangle.
+const RectTransform& LayoutOf(const GameObject& object) {
+  static const RectTransform kFillParent = RectTransform::Stretch();
+  if (const Widget* widget = object.GetComponent<Widget>()) return widget->rectTransform();
+  return kFillParent;
+}
+
+}  // namespace
+
+Canvas::Canvas(std::unique_ptr<FontAtlas> font) : font_(std::move(font)) {
+  if (!font_) throw std::invalid_argument("a canvas needs a font");
+}
+
+Canvas::Canvas(Scene& scene, std::unique_ptr<FontAtlas> font) : Canvas(std::move(font)) {
+  scene_ = &scene;
+}
+
+Canvas& Canvas::Add(Scene& scene, std::unique_ptr<FontAtlas> font) {
+  if (scene.GetSystem<Canvas>()) throw std::logic_error("the scene already has a canvas");
+  Input::Of(scene);  // first, so that its BeginFrame runs before the canvas's
+  return scene.AddSystem<Canvas>(scene, std::move(font));
+}
+
+Canvas& Canvas::Of(Scene& scene) {
+  if (Canvas* canvas = scene.GetSystem<Canvas>()) return *canvas;
+  const std::string path = FontAtlas::FindSystemFont();
+  if (path.empty())
+    throw std::runtime_error("no system font found (DejaVu Sans); choose one with --font");
+  std::string error;
+  std::unique_ptr<FontAtlas> font = FontAtlas::Load(path, &error);
+  if (!font) throw std::runtime_error(error);
+  return Add(scene, std::move(font));
+}
+
+void Canvas::SetScreenSize(int width, int height) {
+  screenWidth_ = std::max(width, 0);
+  screenHeight_ = std::max(height, 0);
+}
+
+float Canvas::Scale() const {
+  return std::min(static_cast<float>(screenWidth_) / kReferenceWidth,
+                  static_cast<float>(screenHeight_) / kReferenceHeight);
+}
+
+UiBox Canvas::RootBox() const {
+  UiBox root;
+  root.rect.size = Vec2(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_));
+  root.scale = Vec2(Scale());
+  return root;
+}
+
+UiBox Canvas::Place(const Transform& transform, const RectTransform& rect, const UiBox& parent) {
+  const Vec3 offset = transform.LocalPosition(), scale = transform.LocalScale();
+  return rect.Resolve(parent, {offset.x, offset.y}, {scale.x, scale.y});
+}
+
+UiBox Canvas::ParentBoxOf(const Transform& object) const {
+  return object.Parent() ? BoxOf(*object.Parent()) : RootBox();
+}
+
+UiBox Canvas::BoxOf(const Transform& object) const {
+  return Place(object, LayoutOf(object.gameObject()), ParentBoxOf(object));
+}
+
+void Canvas::Track(Widget& widget) {
+  if (!scene_) scene_ = &widget.scene();
+  if (widget.tracked_) return;
+  widget.tracked_ = true;
+  widgets_.push_back(RefTo(widget));
+}
+
+void Canvas::Collect(Transform& object, const UiBox& parent, std::vector<Placed>& out) const {
+  GameObject& owner = object.gameObject();
+  if (!owner.activeSelf() || !owner.IsAlive()) return;
+  const UiBox box = Place(object, LayoutOf(owner), parent);
+  bool first = true;
+  for (Widget* widget : owner.GetComponents<Widget>()) {
+    const UiBox own = first ? box : Place(object, widget->rectTransform(), parent);
+    first = false;
+    if (widget->IsLive()) out.push_back({widget, own});
+  }
+  for (Transform* child : object.Children()) Collect(*child, box, out);
+}
+
+std::vector<Canvas::Placed> Canvas::LiveWidgets() const {
+  std::erase_if(widgets_, [](const Ref<Widget>& w) { return w.IsGone(); });
+  // The trees that hold widgets, in the order their first widget woke; re-parenting a tree
+  // moves it into the tree it joins.
+  std::vector<Transform*> roots;
+  std::unordered_set<Transform*> seen;
+  for (const Ref<Widget>& widget : widgets_) {
+    Transform* root = &widget->transform();
+    while (root->Parent()) root = root->Parent();
+    if (seen.insert(root).second) roots.push_back(root);
+  }
+  std::vector<Placed> placed;
+  const UiBox canvas = RootBox();
+  for (Transform* root : roots) Collect(*root, canvas, placed);
+  return placed;
+}
+
+Widget* Canvas::RaycastAt(Vec2 windowPosition) const {
+  const std::vector<Placed> widgets = LiveWidgets();
+  for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
+    if (it->widget->raycastTarget() && it->box.rect.Contains(windowPosition)) return it->widget;
+  return nullptr;
+}
+
+PointerTarget* Canvas::TargetAt(Vec2 windowPosition, Component** owner) const {
+  Widget* hit = RaycastAt(windowPosition);
+  for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->Parent())
+    for (const auto& component : t->gameObject().Components())
+      if (auto* target = dynamic_cast<PointerTarget*>(component.get());
+          target && component->IsLive()) {
+        *owner = component.get();
+        return target;
+      }
+  return nullptr;
+}
+
+bool Canvas::IsPointerOverWidget() const {
+  if (hasMouse_ && RaycastAt(mousePosition_)) return true;
+  const Input* input = scene_ ? scene_->GetSystem<Input>() : nullptr;
+  if (!input || input->Touches().empty()) return false;
+  const Touch& first = input->Touches().front();
+  return first.phase == TouchPhase::Began && RaycastAt(first.position);
+}
+
+InputField* Canvas::FocusedField() const {
+  auto* field = dynamic_cast<InputField*>(focused_.get());
+  return field && field->IsLive() ? field : nullptr;
+}
+
+bool Canvas::WantsTextInput() const { return FocusedField() != nullptr; }
+
+void Canvas::Focus(InputField* field) {
+  // The field may be on its way out (hidden): it still hears that its edit ended.
+  auto* previous = dynamic_cast<InputField*>(focused_.get());
+  if (previous == field) return;
+  focused_ = field ? RefTo<Component>(*field) : nullptr;
+  if (previous) previous->OnFocusChanged(false);
+  if (field) field->OnFocusChanged(true);
+}
+
+PointerTarget* Canvas::PressedTarget() const {
+  Component* owner = pressed_.get();
+  return owner && owner->IsLive() ? dynamic_cast<PointerTarget*>(owner) : nullptr;
+}
+
+void Canvas::TrackMouse(const Input& input) {
+  // Input tells the primary pointer, not which device it is. While no finger is down, a
+  // pointer that moves or presses is the mouse; a finger that lifts leaves the pointer where
+  // it was, which does not count as the mouse arriving there.
+  const Vec2 position = input.PointerPosition();
+  if (input.Touches().empty() && (input.PointerPressed() || position != lastPointerPosition_)) {
+    hasMouse_ = true;
+    mousePosition_ = position;
+  }
+  lastPointerPosition_ = position;
+}
+
+void Canvas::RoutePointer(const Input& input) {
+  if (!input.PointerPressed() && !PressedTarget()) return;
+  const Vec2 position = input.PointerPosition();
+  Component* underOwner = nullptr;
+  PointerTarget* under = TargetAt(position, &underOwner);
+
+  if (input.PointerPressed()) {
+    const bool acts = under && under->Interactable();
+    Focus(acts ? dynamic_cast<InputField*>(underOwner) : nullptr);
+    pressed_ = acts ? RefTo(*underOwner) : nullptr;
+    if (acts) under->OnPointerDown(position);
+  }
+  if (PointerTarget* target = PressedTarget()) {
+    const bool over = under == target;
+    if (input.PointerHeld()) target->OnPointerDrag(position, over);
+    if (input.PointerReleased()) {
+      pressed_ = nullptr;
+      target->OnPointerUp(position, over);
+    }
+  }
+}
+
+void Canvas::BeginFrame() {
+  const Input* input = scene_ ? scene_->GetSystem<Input>() : nullptr;
+  if (!input) return;
+  TrackMouse(*input);
+  RoutePointer(*input);
+  if (InputField* field = FocusedField(); field && !input->TypedText().empty())
+    field->Type(input->TypedText());
+}
+
+void Canvas::Render() {
+  drawList_.Clear();
+  UiPainter painter(drawList_, font_->WhiteUv());
+  for (const Placed& placed : LiveWidgets()) {
+    painter.SetClip({});
+    placed.widget->Draw(painter, *font_, placed.box);
+  }
+  painter.Finish();
+}
+
+}  // namespace swish

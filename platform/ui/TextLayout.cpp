@@ -1,0 +1,177 @@
+#include "platform/ui/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ui/FontAtlas.h"
+#include "platform/ui/UiPainter.h"
+#include "platform/ui/Utf8.h"
+
+namespace swish {
+namespace {
+
+constexpr float kShrinkStep = 0.9f;
+
+std::size_t TrimTrailingSpaces(std::string_view text, std::size_t begin, std::size_t end) {
+  while (end > begin && text[end - 1] == ' ') --end;
+  return end;
+}
+
+float AlignFactor(HorizontalAlign align) {
+  return align == HorizontalAlign::Left ? 0.0f : align == HorizontalAlign::Center ? 0.5f : 1.0f;
+}
+
+float AlignFactor(VerticalAlign align) {
+  return align == VerticalAlign::Top ? 0.0f : align == VerticalAlign::Middle ? 0.5f : 1.0f;
+}
+
+bool SameBox(const UiBox& a, const UiBox& b) {
+  return a.rect.min == b.rect.min && a.rect.size == b.rect.size && a.scale == b.scale;
+}
+
+}  // namespace
+
+std::vector<TextLine> WrapText(FontAtlas& font, std::string_view text, float pixelSize,
+                               float maxWidth, std::size_t maxLines, bool* complete) {
+  std::vector<TextLine> lines;
+  std::vector<GlyphQuad> scratch;
+  constexpr std::size_t kNone = std::string_view::npos;
+
+  std::size_t lineStart = 0, count = 0;  // code points on the line so far
+  float width = 0.0f;
+  // Just after the line's last space: where the line may end if the next word does not fit.
+  std::size_t breakAt = kNone, countAtBreak = 0;
+  float widthAtBreak = 0.0f;
+  bool wrapped = false;  // the line began where the previous one was too long
+  auto endLine = [&](std::size_t end, std::size_t nextStart) {
+    lines.push_back({lineStart, TrimTrailingSpaces(text, lineStart, end)});
+    lineStart = nextStart;
+    width = 0.0f;
+    count = 0;
+    breakAt = kNone;
+    return lines.size() >= maxLines;
+  };
+
+  std::size_t pos = 0;
+  while (pos < text.size()) {
+    std::size_t next = pos;
+    const char32_t c = NextCodePoint(text, next);
+    if (c == '\n') {
+      if (endLine(pos, next)) break;
+      wrapped = false;
+      pos = next;
+      continue;
+    }
+    if (wrapped && count == 0 && c == ' ') {  // spaces at a break vanish with it
+      lineStart = pos = next;
+      continue;
+    }
+    scratch.clear();
+    const float advance = font.LayoutLine(text.substr(pos, next - pos), pixelSize, scratch);
+    if (count > 0 && (width + advance > maxWidth || count >= kMaxLineCodePoints)) {
+      wrapped = true;
+      if (c == ' ') {  // the space that overflows ends the line and goes with it
+        if (endLine(pos, next)) break;
+        pos = next;
+        continue;
+      }
+      if (breakAt != kNone) {  // move the word begun after the last space to a new line
+        const float carried = width - widthAtBreak;
+        const std::size_t carriedCount = count - countAtBreak;
+        if (endLine(breakAt, breakAt)) break;
+        width = carried;
+        count = carriedCount;
+        continue;  // measure this code point again against the new line
+      }
+      if (endLine(pos, pos)) break;  // a word wider than the line breaks where it must
+    }
+    width += advance;
+    ++count;
+    if (c == ' ') {
+      breakAt = next;
+      widthAtBreak = width;
+      countAtBreak = count;
+    }
+    pos = next;
+  }
+  const bool reachedEnd = pos >= text.size();
+  if (reachedEnd && lines.size() < maxLines && (lineStart < text.size() || !lines.empty()))
+    lines.push_back({lineStart, TrimTrailingSpaces(text, lineStart, text.size())});
+  if (complete) *complete = reachedEnd;
+  return lines;
+}
+
+void TextLayout::Update(FontAtlas& font, std::string_view text, const TextStyle& style,
+                        const UiBox& box) {
+  if (laidOut_ && text == text_ && style == style_ && SameBox(box, box_)) return;
+  laidOut_ = true;
+  text_ = text;
+  style_ = style;
+  box_ = box;
+
+  const float scale = box.scale.y;
+  float size = std::max(style.fontSize * scale, 0.0f);
+  const float smallest = std::min(std::max(style.minFontSize * scale, 1.0f), size);
+  for (;;) {
+    pixelSize_ = size;
+    const float lineHeight = font.LineHeight(size);
+    const std::size_t fitting =
+        lineHeight > 0.0f ? static_cast<std::size_t>(box.rect.size.y / lineHeight) : 0;
+    lines_ =
+        WrapText(font, text, size, box.rect.size.x, std::max<std::size_t>(fitting, 1), &complete_);
+    if (complete_ || style.overflow == TextOverflow::Clip || size <= smallest) break;
+    size = std::max(size * kShrinkStep, smallest);
+  }
+}
+
+Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text,
+                      const TextStyle& style, const UiBox& box, Color32 color) const {
+  const float size = pixelSize_;
+  const float lineHeight = font.LineHeight(size);
+  const UiRect& rect = box.rect;
+  // An empty text still has a line, where the caret stands.
+  const float height = lineHeight * static_cast<float>(std::max<std::size_t>(lines_.size(), 1));
+  const float top = complete_
+                        ? rect.min.y + (rect.size.y - height) * AlignFactor(style.verticalAlign)
+                        : rect.min.y;
+
+  // Every glyph of every line, placed, so that outline and shadow go under all the text.
+  std::vector<GlyphQuad> quads;
+  Vec2 caret(rect.min.x + rect.size.x * AlignFactor(style.horizontalAlign), top);
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    const std::size_t first = quads.size();
+    const std::string_view line = text.substr(lines_[i].begin, lines_[i].end - lines_[i].begin);
+    const float width = font.LayoutLine(line, size, quads);
+    const float lineTop = top + lineHeight * static_cast<float>(i);
+    // Whole pixels keep small text crisp.
+    const Vec2 origin(
+        std::round(rect.min.x + (rect.size.x - width) * AlignFactor(style.horizontalAlign)),
+        std::round(lineTop + font.Ascent(size)));
+    for (std::size_t q = first; q < quads.size(); ++q) {
+      quads[q].min += origin;
+      quads[q].max += origin;
+    }
+    caret = Vec2(origin.x + width, lineTop);
+  }
+
+  const float outline = style.outlineColor.a > 0 ? style.outlineWidth * box.scale.y : 0.0f;
+  const Vec2 shadow = style.shadowColor.a > 0 ? style.shadowOffset * box.scale : Vec2(0.0f);
+  const float margin = outline + std::max(std::abs(shadow.x), std::abs(shadow.y));
+  painter.SetClip({rect.min.x - margin, rect.min.y - margin, rect.size.x + 2 * margin,
+                   rect.size.y + 2 * margin});
+  auto pass = [&](Vec2 offset, Color32 passColor) {
+    for (const GlyphQuad& q : quads)
+      painter.AddQuad(q.min + offset, q.max + offset, q.uvMin, q.uvMax, passColor);
+  };
+  if (shadow != Vec2(0.0f)) pass(shadow, Multiply(style.shadowColor, {255, 255, 255, color.a}));
+  if (outline > 0.0f) {
+    const Color32 outlineColor = Multiply(style.outlineColor, {255, 255, 255, color.a});
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx != 0 || dy != 0) pass(glm::normalize(Vec2(dx, dy)) * outline, outlineColor);
+  }
+  pass(Vec2(0.0f), color);
+  return caret;
+}
+
+}  // namespace swish

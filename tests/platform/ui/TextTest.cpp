@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/Utf8.h"
+#include "tests/platform/ui/UiFixture.h"
+
+namespace swish::testing {
+namespace {
+
+// Wrapping measured with the monospaced DejaVu, where every character is one width wide.
+class TextWrap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto mono =
+        std::filesystem::path(FontAtlas::FindSystemFont()).parent_path() / "DejaVuSansMono.ttf";
+    font_ = FontAtlas::Load(mono.string());
+    ASSERT_TRUE(font_) << mono;
+    std::vector<GlyphQuad> quads;
+    cell_ = font_->LayoutLine("x", kSize, quads);
+  }
+
+  // The lines of `text` wrapped at `columns` characters.
+  std::vector<std::string> Wrap(std::string_view text, float columns, std::size_t maxLines = 100,
+                                bool* complete = nullptr) {
+    std::vector<std::string> out;
+    for (const TextLine& line :
+         WrapText(*font_, text, kSize, cell_ * columns + 0.5f, maxLines, complete))
+      out.emplace_back(text.substr(line.begin, line.end - line.begin));
+    return out;
+  }
+
+  static constexpr float kSize = 40.0f;
+  std::unique_ptr<FontAtlas> font_;
+  float cell_ = 0.0f;
+};
+
+using Lines = std::vector<std::string>;
+
+TEST_F(TextWrap, BreaksBetweenWordsThenInsideWordsTooLong) {
+  EXPECT_EQ(Wrap("aaa bbb ccc", 7), (Lines{"aaa bbb", "ccc"}));
+  EXPECT_EQ(Wrap("aaa bbb ccc", 6), (Lines{"aaa", "bbb", "ccc"}));
+  EXPECT_EQ(Wrap("aaa   bbb", 4), (Lines{"aaa", "bbb"}));  // spaces at a break vanish
+  EXPECT_EQ(Wrap("abcdefghij", 4), (Lines{"abcd", "efgh", "ij"}));
+  EXPECT_EQ(Wrap("ab abcdefghij", 4), (Lines{"ab", "abcd", "efgh", "ij"}));
+  EXPECT_EQ(Wrap("ab\ncd\n\nef", 10), (Lines{"ab", "cd", "", "ef"}));
+  EXPECT_EQ(Wrap("Привет мир", 6), (Lines{"Привет", "мир"}));  // by code points, not bytes
+  EXPECT_EQ(Wrap("", 5), Lines{});
+  EXPECT_EQ(Wrap("abc", 0), (Lines{"a", "b", "c"}));  // at least one character a line
+}
+
+TEST_F(TextWrap, StopsAtTheLinesThatFit) {
+  bool complete = true;
+  EXPECT_EQ(Wrap("aa bb cc dd", 2, 2, &complete), (Lines{"aa", "bb"}));
+  EXPECT_FALSE(complete);
+  Wrap("aa bb", 2, 2, &complete);
+  EXPECT_TRUE(complete);
+}
+
+class TextLabel : public UiFixture {
+ protected:
+  TextLabel() : label(Make<Text>("label", RectTransform::At({0, 0}, {0, 0}, {400, 200}))) {}
+
+  // The left and right edges of what the label drew, in window pixels.
+  std::pair<float, float> InkSpan() {
+    float left = 1e9f, right = -1e9f;
+    for (const UiVertex& v : canvas.drawList().vertices) {
+      left = std::min(left, v.position.x);
+      right = std::max(right, v.position.x);
+    }
+    return {left, right};
+  }
+  Text& label;
+};
+
+TEST_F(TextLabel, AlignsLinesLeftCentredOrRight) {
+  label.SetText("Best 42");
+  Begin();
+  const auto [centreLeft, centreRight] = InkSpan();
+  EXPECT_NEAR((centreLeft + centreRight) / 2, 100.0f, 2.0f);  // the rect is 200 px wide
+  label.setup.horizontalAlign = HorizontalAlign::Left;
+  Step();
+  EXPECT_NEAR(InkSpan().first, 0.0f, 3.0f);
+  label.setup.horizontalAlign = HorizontalAlign::Right;
+  Step();
+  EXPECT_NEAR(InkSpan().second, 200.0f, 3.0f);
+}
+
+TEST_F(TextLabel, ShrinksToFitOrClipsAsItsStyleSays) {
+  label.SetText("LEVEL 00001 with a long tail of words that cannot fit at this size");
+  label.setup.fontSize = 80.0f;
+  label.setup.minFontSize = 10.0f;
+  Begin();
+  EXPECT_TRUE(label.layout().complete());
+  EXPECT_LT(label.layout().pixelSize(), 40.0f);  // 80 reference px would be 40 window px
+
+  label.setup.overflow = TextOverflow::Clip;
+  Step();
+  EXPECT_FALSE(label.layout().complete());
+  EXPECT_FLOAT_EQ(label.layout().pixelSize(), 40.0f);
+  EXPECT_EQ(label.layout().lines().size(), 2u);  // 100 px tall holds two 40 px lines
+}
+
+TEST_F(TextLabel, TextOfAnyLengthOrScriptDrawsAWellFormedBoundedList) {
+  std::string huge;
+  const std::string samples[] = {
+      "Latin ",   "Кириллица ",           "中文字符",          "😀🏀", "עברית ",
+      "\xff\xfe", std::string("\0\n", 2), "\u0301\u0301\u0301"};
+  while (huge.size() < 1'000'000)
+    for (const std::string& s : samples) huge += s;
+  label.SetText(huge);
+  label.setup.outlineColor = {0, 0, 0, 255};
+  label.setup.shadowColor = {0, 0, 0, 128};
+  Begin();
+  ExpectWellFormed(canvas.drawList());
+  EXPECT_GT(canvas.drawList().vertices.size(), 0u);
+  EXPECT_LT(canvas.drawList().vertices.size(), 200'000u);
+  ASSERT_EQ(canvas.drawList().commands.size(), 1u);
+  EXPECT_GT(canvas.drawList().commands[0].clip.width, 0.0f);  // clipped to its rectangle
+}
+
+}  // namespace
+}  // namespace swish::testing
