@@ -29,9 +29,17 @@ inline constexpr float kBallRadius = 0.2f;
 inline constexpr float kRimRadius = 0.36f;  // to the middle of the tube
 inline constexpr float kRimTubeRadius = 0.03f;
 
-// Two points on facades of the same colour and facing, one near the camera and one far down the
-// street, where the fog shows.
-inline constexpr Vec3 kNearFacadePoint{4.0f, 2.0f, 2.0f};
-inline constexpr Vec3 kFarFacadePoint{4.0f, 2.0f, 96.0f};
+// The houses along both sides: facades at |x| = kHouseFront, one every kHousePitch down the
+// street from kFirstHouseZ, their colours repeating every kHousePaintCount houses.
+inline constexpr float kHouseFront = kStreetHalfWidth + 1.5f;
+inline constexpr float kHousePitch = 9.0f;
+inline constexpr float kFirstHouseZ = -6.0f;
+inline constexpr int kHousePaintCount = 4;
+
+// Two points on the shop fronts (3 m high) of two houses of one colour on the right of the
+// street, one near the camera and one far down the street, where the fog shows.
+inline constexpr Vec3 kNearFacadePoint{kHouseFront, 1.5f, kFirstHouseZ + 2.0f * kHousePitch};
+inline constexpr Vec3 kFarFacadePoint{kHouseFront, 1.5f,
+                                      kNearFacadePoint.z + 2.0f * kHousePaintCount* kHousePitch};
 
 }  // namespace swish::demo

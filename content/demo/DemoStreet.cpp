@@ -14,13 +14,10 @@ namespace {
 
 constexpr float kStreetStart = -12.0f;  // metres of z: behind the camera
 constexpr float kStreetEnd = 160.0f;    // past the fog's end, so the road never visibly stops
-constexpr float kPavementWidth = 1.5f;
+constexpr float kPavementWidth = kHouseFront - kStreetHalfWidth;
 constexpr float kPavementHeight = 0.15f;
-constexpr float kHouseFront = kStreetHalfWidth + kPavementWidth;  // |x| of the facades
 constexpr float kHouseDepth = 8.0f;
-constexpr float kHouseWidth = 8.0f;
-constexpr float kHousePitch = 9.0f;  // a metre of alley between two houses
-constexpr float kFirstHouseZ = -6.0f;
+constexpr float kHouseWidth = kHousePitch - 1.0f;  // a metre of alley between two houses
 constexpr float kShopHeight = 3.0f;  // the ground floor: a plain shop front under the windows
 constexpr std::array kUpperHeights{5.0f, 8.0f, 4.0f, 6.0f, 9.0f, 4.5f};
 
@@ -30,7 +27,7 @@ struct HousePaint {
   Color32 windows;
 };
 // Sunny pastels that stand out against the teal sky; every house of a colour shares materials.
-constexpr std::array<HousePaint, 4> kPaints{{
+constexpr std::array<HousePaint, kHousePaintCount> kPaints{{
     {{236, 118, 92, 255}, {244, 162, 97, 255}, {255, 236, 200, 255}},
     {{90, 120, 200, 255}, {133, 170, 235, 255}, {230, 240, 255, 255}},
     {{246, 196, 83, 255}, {255, 222, 140, 255}, {120, 90, 60, 255}},
