@@ -6,6 +6,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -67,6 +69,19 @@ class WindowServices {
   SdlHaptics haptics_;
 };
 
+// Window events steer the loop; pointer, touch and text events go to the game's input.
+void HandleEvent(const SDL_Event& event, const GlWindow& window, Input& input, WindowState& state) {
+  HandleWindowEvent(event, state);
+  int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
+  SDL_GetWindowSize(window.window(), &width, &height);
+  window.DrawableSize(drawableWidth, drawableHeight);
+  const Vec2 drawable(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+  const Vec2 windowToPixels = width > 0 && height > 0 ? drawable / Vec2(static_cast<float>(width),
+                                                                        static_cast<float>(height))
+                                                      : Vec2(1.0f);
+  FeedSdlEvent(event, input, windowToPixels, drawable);
+}
+
 }  // namespace
 
 int RunDesktop(const Options& options, Scene& scene) {
@@ -84,6 +99,7 @@ int RunDesktop(const Options& options, Scene& scene) {
     return 1;
   }
   WindowServices services(scene);
+  Input& input = Input::Of(scene);
   RenderWorld::Of(scene);
   RenderSettings::Of(scene);
 
@@ -92,9 +108,10 @@ int RunDesktop(const Options& options, Scene& scene) {
   WindowState state;
   for (long long frame = 0; !state.quit; ++frame) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleWindowEvent(event, state);
+    while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
     // Minimised: sleep on the event queue instead of drawing frames nobody sees.
-    while (state.hidden && !state.quit && SDL_WaitEvent(&event)) HandleWindowEvent(event, state);
+    while (state.hidden && !state.quit && SDL_WaitEvent(&event))
+      HandleEvent(event, *window, input, state);
     if (state.quit) break;
     if (state.clockStale) {
       last = SDL_GetPerformanceCounter();

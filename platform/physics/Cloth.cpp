@@ -12,16 +12,12 @@ namespace swish {
 int Cloth::RingSize() const { return std::max(built_.segments, 3); }
 
 void Cloth::OnEnable() {
-  world_ = &PhysicsWorld::Of(scene());
-  world_->Register(*this);
+  PhysicsWorld::Join(*this, world_);
   if (!builtOnce_) Build();
   ResetToRest();
 }
 
-void Cloth::OnDisable() {
-  if (world_) world_->Unregister(*this);
-  world_ = nullptr;
-}
+void Cloth::OnDisable() { PhysicsWorld::Leave(*this, world_); }
 
 void Cloth::Build() {
   built_ = setup;
@@ -42,21 +38,23 @@ void Cloth::Build() {
                               std::sin(angle) * radius);
     }
   }
+  // Links in passes that share no vertex with the link before (around the rings the even
+  // ones, then the odd ones; then down; then one diagonal of each quad, for some hold against
+  // shear): the solver then never waits on the vertex it has just moved.
   links_.clear();
+  for (int parity = 0; parity < 2; ++parity)
+    for (int row = 1; row < rows; ++row)
+      for (int s = parity; s < segments; s += 2)
+        links_.push_back({index(row, s), index(row, s + 1), 0.0f});
+  for (int diagonal = 0; diagonal < 2; ++diagonal)
+    for (int row = 0; row + 1 < rows; ++row)
+      for (int s = 0; s < segments; ++s)
+        links_.push_back({index(row, s), index(row + 1, s + diagonal), 0.0f});
   indices_.clear();
-  for (int row = 0; row < rows; ++row) {
-    for (int s = 0; s < segments; ++s) {
-      if (row > 0) links_.push_back({index(row, s), index(row, s + 1), 0.0f});
-      if (row + 1 == rows) continue;
-      // Down, and both diagonals of the quad below, so the mesh keeps its shape under shear.
-      links_.push_back({index(row, s), index(row + 1, s), 0.0f});
-      links_.push_back({index(row, s), index(row + 1, s + 1), 0.0f});
-      links_.push_back({index(row, s + 1), index(row + 1, s), 0.0f});
-      const std::uint32_t quad[4] = {index(row, s), index(row, s + 1), index(row + 1, s + 1),
-                                     index(row + 1, s)};
-      indices_.insert(indices_.end(), {quad[0], quad[1], quad[2], quad[0], quad[2], quad[3]});
-    }
-  }
+  for (int row = 0; row + 1 < rows; ++row)
+    for (int s = 0; s < segments; ++s)
+      indices_.insert(indices_.end(), {index(row, s), index(row, s + 1), index(row + 1, s + 1),
+                                       index(row, s), index(row + 1, s + 1), index(row + 1, s)});
 }
 
 void Cloth::ResetToRest() {
@@ -65,19 +63,33 @@ void Cloth::ResetToRest() {
   for (std::size_t i = 0; i < restLocal_.size(); ++i)
     positions_[i] = Vec3(toWorld * Vec4(restLocal_[i], 1.0f));
   previous_ = positions_;
+  lastDt_ = 0.0f;
   // Rest lengths in world units, so a scaled net keeps its scaled shape.
   for (Link& link : links_) link.length = glm::distance(positions_[link.a], positions_[link.b]);
 }
 
 void Cloth::GatherColliders() {
   capsules_.clear();
+  // Only spheres that reach the net's bounding box can touch it.
+  Vec3 low = positions_.front(), high = positions_.front();
+  for (const Vec3& p : positions_) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  auto reaches = [&](const Vec3& centre, float radius) {
+    return glm::all(glm::greaterThan(centre + radius, low)) &&
+           glm::all(glm::lessThan(centre - radius, high));
+  };
   for (const ClothSphereColliderPair& pair : setup.sphereColliders) {
     SphereCollider* first = pair.first.get();
     if (!first || !first->IsLive()) continue;
     SphereCollider* second = pair.second.get();
     if (!second || !second->IsLive()) second = first;
-    capsules_.push_back(
-        {first->WorldCenter(), second->WorldCenter(), first->WorldRadius(), second->WorldRadius()});
+    const Capsule c{first->WorldCenter(), second->WorldCenter(), first->WorldRadius(),
+                    second->WorldRadius()};
+    const Vec3 middle = (c.a + c.b) * 0.5f;
+    if (reaches(middle, glm::distance(c.a, c.b) * 0.5f + std::max(c.radiusA, c.radiusB)))
+      capsules_.push_back(c);
   }
 }
 
@@ -100,21 +112,23 @@ void Cloth::Collide(Vec3& p) const {
 
 void Cloth::Step(float dt, const Vec3& gravity) {
   if (!builtOnce_) return;
-  const int segments = RingSize();
-  const std::size_t pinned = static_cast<std::size_t>(segments);
+  const std::size_t pinned = static_cast<std::size_t>(RingSize());
   const Mat4 toWorld = transform().LocalToWorld();
   for (std::size_t i = 0; i < pinned; ++i) {
     previous_[i] = positions_[i];
     positions_[i] = Vec3(toWorld * Vec4(restLocal_[i], 1.0f));
   }
-  const float keep = 1.0f - std::clamp(setup.damping, 0.0f, 1.0f);
+  // Verlet with the last step's motion rescaled to this step's length, so frames of uneven
+  // length keep the net's speed.
+  const float carry =
+      (1.0f - std::clamp(setup.damping, 0.0f, 1.0f)) * (lastDt_ > 0.0f ? dt / lastDt_ : 1.0f);
+  lastDt_ = dt;
   const Vec3 fall = gravity * (dt * dt);
   for (std::size_t i = pinned; i < positions_.size(); ++i) {
     const Vec3 current = positions_[i];
-    positions_[i] += (current - previous_[i]) * keep + fall;
+    positions_[i] += (current - previous_[i]) * carry + fall;
     previous_[i] = current;
   }
-  GatherColliders();
   const int iterations = std::max(setup.iterations, 1);
   for (int pass = 0; pass < iterations; ++pass) {
     for (const Link& link : links_) {
@@ -123,22 +137,17 @@ void Cloth::Step(float dt, const Vec3& gravity) {
       const Vec3 delta = b - a;
       const float distance = glm::length(delta);
       if (distance <= 1e-6f) continue;
-      const Vec3 correction = delta * ((distance - link.length) / distance);
       // Pinned vertices do not give; two free ones share the correction.
-      const bool aPinned = link.a < pinned;
-      const bool bPinned = link.b < pinned;
-      if (aPinned && bPinned) continue;
-      if (aPinned)
-        b -= correction;
-      else if (bPinned)
-        a += correction;
-      else {
-        a += correction * 0.5f;
-        b -= correction * 0.5f;
-      }
+      const float wa = link.a < pinned ? 0.0f : 1.0f;
+      const float wb = link.b < pinned ? 0.0f : 1.0f;
+      const Vec3 correction = delta * ((distance - link.length) / (distance * (wa + wb)));
+      a += correction * wa;
+      b -= correction * wb;
     }
-    for (std::size_t i = pinned; i < positions_.size(); ++i) Collide(positions_[i]);
   }
+  GatherColliders();
+  if (capsules_.empty()) return;
+  for (std::size_t i = pinned; i < positions_.size(); ++i) Collide(positions_[i]);
 }
 
 }  // namespace swish

@@ -1,8 +1,9 @@
 #pragma once
 // Cloth: a basket's net, for looks only. A tube of vertices hanging below the object's origin
 // (the hoop): the top ring is pinned to the transform and follows it, the rest is a Verlet
-// mass-spring mesh under the world's gravity, stepped with the physics steps (so a time scale of
-// 0 freezes it), pushed out of the spheres and capsules named in `setup.sphereColliders`.
+// mass-spring mesh under the world's gravity, stepped once a frame after the physics steps (so a
+// time scale of 0 freezes it), pushed out of the spheres and capsules named in
+// `setup.sphereColliders`.
 // Nothing collides with the cloth.
 //
 // Vertices() are in world space, ring by ring from the top, `segments` to a ring; Indices() are a
@@ -40,8 +41,8 @@ class Cloth : public Component {
     float length = 0.4f;         // metres from the pinned ring down to the lower end at rest
     int rings = 6;               // rings of free vertices below the pinned one, at least 1
     int segments = 16;           // vertices around each ring, at least 3
-    int iterations = 4;          // constraint passes per step: more is stiffer
-    float damping = 0.02f;       // share of a vertex's velocity lost per step, 0..1
+    int iterations = 2;          // constraint passes per frame: more is stiffer
+    float damping = 0.03f;       // share of a vertex's velocity lost per frame, 0..1
   };
   Setup setup;
 
@@ -81,6 +82,7 @@ class Cloth : public Component {
   std::vector<Capsule> capsules_;  // this step's colliders
   Setup built_;                    // the shape the mesh was built for
   bool builtOnce_ = false;
+  float lastDt_ = 0.0f;  // seconds of the step before, 0 after a reset
 };
 
 }  // namespace swish

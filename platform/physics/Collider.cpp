@@ -30,15 +30,9 @@ Rigidbody* Collider::attachedRigidbody() const {
   return nullptr;
 }
 
-void Collider::OnEnable() {
-  world_ = &PhysicsWorld::Of(scene());
-  world_->Register(*this);
-}
+void Collider::OnEnable() { PhysicsWorld::Join(*this, world_); }
 
-void Collider::OnDisable() {
-  if (world_) world_->Unregister(*this);
-  world_ = nullptr;
-}
+void Collider::OnDisable() { PhysicsWorld::Leave(*this, world_); }
 
 bool Collider::PartsStale(const Vec3& scale) const {
   return !partsBuilt_ || SetupChangedSinceBuild() || scale != builtScale_;

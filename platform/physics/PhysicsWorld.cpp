@@ -153,18 +153,32 @@ void PhysicsWorld::Simulate(float gameDeltaSeconds) {
   accumulator_ += gameDeltaSeconds;
   // Frame times are float sums of steps: a hair of tolerance keeps 1/60 s two 1/120 s steps.
   const double due = step * (1.0 - 1e-4);
+  // Nets are for looks: they step once a frame, over the time the bodies stepped.
+  float clothTime = 0.0f;
   for (int steps = 0; accumulator_ >= due; ++steps) {
     if (steps >= std::max(setup.maxStepsPerFrame, 1)) {
       accumulator_ = 0.0;
       break;
     }
-    Step();
+    StepBodies(static_cast<float>(step));
     accumulator_ -= step;
+    clothTime += static_cast<float>(step);
   }
+  StepCloths(clothTime);
 }
 
 void PhysicsWorld::Step() {
   const float step = std::max(setup.fixedStep, 1e-4f);
+  StepBodies(step);
+  StepCloths(step);
+}
+
+void PhysicsWorld::StepCloths(float seconds) {
+  if (seconds > 0.0f)
+    for (Cloth* cloth : cloths_) cloth->Step(seconds, gravity_);
+}
+
+void PhysicsWorld::StepBodies(float step) {
   SyncToTransforms();
   dynamics().stepSimulation(step, 0, step);
   simulatedTime_ += step;
@@ -172,7 +186,6 @@ void PhysicsWorld::Step() {
   for (std::size_t i = 0; i < bodies_.size(); ++i)
     bodies_[i]->WriteBack(bodyInContact_[i] != 0, gravity_, step);
   SweepTriggers();
-  for (Cloth* cloth : cloths_) cloth->Step(step, gravity_);
   DeliverEntries();
 }
 

@@ -10,10 +10,10 @@
 //   3. dynamic bodies write their world pose back to their transforms
 //   4. each moving convex body is swept from its old to its new pose against the triggers, so a
 //      fast ball cannot skip a thin trigger between two steps
-//   5. cloths step
-//   6. trigger and collision entries of the step (pairs touching now and not in the step
+//   5. trigger and collision entries of the step (pairs touching now and not in the step
 //      before) are delivered, in the order they happened, to the live components of both
 //      objects: OnTriggerEnter if either collider is a trigger, else OnCollisionEnter
+// Cloths step once a frame, after the frame's last step, over the time the steps covered.
 // Callbacks run outside Bullet and may create, destroy or switch off anything; an entry whose
 // collider was switched off or destroyed by an earlier callback is dropped.
 //
@@ -57,7 +57,7 @@ class PhysicsWorld : public SceneSystem {
   void SetGravity(const Vec3& gravity);
 
   void Simulate(float gameDeltaSeconds) override;
-  // One fixed step now, whatever the accumulator holds.
+  // One fixed step now (cloths included), whatever the accumulator holds.
   void Step();
   // Game seconds simulated so far: steps taken times the fixed step.
   double SimulatedTime() const { return simulatedTime_; }
@@ -70,6 +70,17 @@ class PhysicsWorld : public SceneSystem {
   friend class Cloth;
   struct Bullet;
 
+  // What each physics component does as it goes live (Join) and stops being live (Leave).
+  template <typename T>
+  static void Join(T& component, PhysicsWorld*& world) {
+    world = &Of(component.scene());
+    world->Register(component);
+  }
+  template <typename T>
+  static void Leave(T& component, PhysicsWorld*& world) {
+    if (world) world->Unregister(component);
+    world = nullptr;
+  }
   void Register(Collider& collider);
   void Unregister(Collider& collider);
   void Register(Rigidbody& body);
@@ -80,6 +91,8 @@ class PhysicsWorld : public SceneSystem {
   // The collider behind a collision object (and, for a body, the child shape it touched).
   static Collider* ColliderAt(const btCollisionObject& object, int childIndex);
 
+  void StepBodies(float step);
+  void StepCloths(float seconds);
   void SyncToTransforms();
   void CollectContacts();
   void SweepTriggers();

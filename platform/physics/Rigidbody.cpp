@@ -53,15 +53,9 @@ void Rigidbody::AddImpulse(const Vec3& impulse) {
 
 void Rigidbody::AddForce(const Vec3& force) { body_->applyCentralForce(ToBullet(force)); }
 
-void Rigidbody::OnEnable() {
-  world_ = &PhysicsWorld::Of(scene());
-  world_->Register(*this);
-}
+void Rigidbody::OnEnable() { PhysicsWorld::Join(*this, world_); }
 
-void Rigidbody::OnDisable() {
-  if (world_) world_->Unregister(*this);
-  world_ = nullptr;
-}
+void Rigidbody::OnDisable() { PhysicsWorld::Leave(*this, world_); }
 
 void Rigidbody::LeaveWorld() {
   if (inWorld_ && world_) world_->dynamics().removeRigidBody(body_.get());

@@ -48,6 +48,8 @@ GlWindow::~GlWindow() {
   if (context_) SDL_GL_DeleteContext(context_);
   if (window_) SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last subsystem gone: let SDL release what it holds for the whole program (D-Bus).
+  if (SDL_WasInit(0) == 0) SDL_Quit();
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const {

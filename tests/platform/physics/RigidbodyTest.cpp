@@ -84,6 +84,17 @@ TEST_F(RigidbodyTest, RemovedBodyLeavesItsObjectWhereItWas) {
   EXPECT_EQ(ball.transform().Position(), where);
 }
 
+TEST_F(RigidbodyTest, BodyWhoseColliderIsDestroyedFliesThroughEverything) {
+  Box("floor", Vec3(0, 0, 0), Vec3(4, 0.2f, 4));
+  GameObject& ball = Ball("ball", Vec3(0, 1, 0));
+  scene.Start();
+  Advance(0.2);
+  scene.Destroy(*ball.GetComponent<SphereCollider>());
+  Advance(1.0);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_LT(ball.transform().Position().y, -1.0f);
+}
+
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsAndKeepsTheVelocity) {
   GameObject& ball = Ball("ball", Vec3(0, 0, 0), Vec3(2, 0, 0));
   auto& body = *ball.GetComponent<Rigidbody>();

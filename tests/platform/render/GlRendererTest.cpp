@@ -191,9 +191,9 @@ TEST(DesktopHost, SavesTheFrameAsPngAfterTheFramesAskedFor) {
       std::filesystem::temp_directory_path() / ("swishline-shot-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   const auto png = dir / "out.png";
-  const std::string run = std::string("xvfb-run -a '") + SWISHLINE_BINARY + "' --data-dir '" +
-                          dir.string() + "' --frames 5 --screenshot ";
-  ASSERT_EQ(std::system((run + "'" + png.string() + "'").c_str()), 0);
+  const std::string run = std::string("'") + SWISHLINE_BINARY + "' --data-dir '" + dir.string() +
+                          "' --frames 5 --screenshot ";
+  ASSERT_EQ(RunUnderXvfb(run + "'" + png.string() + "'"), 0);
   std::ifstream file(png, std::ios::binary);
   std::vector<unsigned char> header(24);
   file.read(reinterpret_cast<char*>(header.data()), 24);

@@ -1,7 +1,10 @@
 #pragma once
-// Running window tests where there is no display: a test that finds none runs itself again
-// under xvfb-run (a virtual X display), and passes or fails with that run. Without xvfb-run it
-// is skipped.
+// Running window tests: each runs itself again in a child process under xvfb-run (a virtual X
+// display of its own, so nothing opens on a developer's screen) and passes or fails with it.
+// The child does not check for leaks: D-Bus, X and the GL driver keep start-up allocations
+// for the life of a process, and the driver is unloaded before the check can name them. Every
+// other test keeps the leak check. Without xvfb-run a test uses the display there is, or is
+// skipped.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,8 +18,17 @@ namespace swish::testing {
 
 inline bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// A window for drawing tests, or null once the test has been run under xvfb-run (passing or
-// failing with that run) or skipped; the test then returns at once.
+// `command` under a fresh virtual display, without the leak check; its exit status.
+inline int RunUnderXvfb(const std::string& command) {
+  const std::string run =
+      "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
+      "xvfb-run -a -s '-screen 0 1280x1024x24' " +
+      command;
+  return std::system(run.c_str());
+}
+
+// A window for a drawing test, or null once the test has been run in the child (passing or
+// failing with it) or skipped; the test then returns at once.
 inline std::unique_ptr<GlWindow> OpenTestWindowOrRerun(int width = 540, int height = 960) {
   std::string error;
   GlWindowOptions options;
@@ -24,21 +36,21 @@ inline std::unique_ptr<GlWindow> OpenTestWindowOrRerun(int width = 540, int heig
   options.height = height;
   options.resizable = false;
   options.vsync = false;
+  const bool child = std::getenv("SWISHLINE_UNDER_XVFB") != nullptr;
+  if (!child && HaveXvfbRun()) {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
+    const std::string command = "env SWISHLINE_UNDER_XVFB=1 '" + self + "' --gtest_filter='" +
+                                test->test_suite_name() + "." + test->name() + "'";
+    EXPECT_EQ(RunUnderXvfb(command), 0) << "under xvfb-run: " << command;
+    return nullptr;
+  }
   if (auto window = GlWindow::Open(options, &error)) return window;
-  if (std::getenv("SWISHLINE_UNDER_XVFB")) {
+  if (child) {
     ADD_FAILURE() << "no window even under xvfb-run: " << error;
-    return nullptr;
-  }
-  if (!HaveXvfbRun()) {
+  } else {
     [] { GTEST_SKIP() << "no display and no xvfb-run"; }();
-    return nullptr;
   }
-  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string command = "SWISHLINE_UNDER_XVFB=1 xvfb-run -a -s '-screen 0 1280x1024x24' '" +
-                              std::filesystem::read_symlink("/proc/self/exe").string() +
-                              "' --gtest_filter='" + test->test_suite_name() + "." + test->name() +
-                              "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << "under xvfb-run: " << command;
   return nullptr;
 }
 
