@@ -49,10 +49,8 @@ class ScreenshotTest : public ::testing::Test {
                                      ("swishline-screenshot-" + std::to_string(::getpid())));
     std::filesystem::create_directories(*dir_);
     const std::string png = (*dir_ / "out.png").string();
-    const std::string command = std::string("xvfb-run -a -s '-screen 0 1280x1024x24' '") +
-                                SWISHLINE_BINARY + "' --screenshot '" + png +
-                                "' --frames 120 --data-dir '" + dir_->string() + "'";
-    status_ = std::system(command.c_str());
+    status_ = RunUnderXvfb(std::string("'") + SWISHLINE_BINARY + "' --screenshot '" + png +
+                           "' --frames 120 --data-dir '" + dir_->string() + "'");
     picture_ = new Picture();
     int channels = 0;
     picture_->pixels.reset(
