@@ -16,11 +16,13 @@ void BallLauncher::Start() {
   velocity_ = LaunchVelocity(setup.origin, setup.target, PhysicsWorld::Of(scene()).Gravity(),
                              setup.flightSeconds);
   DrawArc();
-  InvokeLaunch();
+  Throw();
   InvokeRepeating("InvokeLaunch", setup.periodSeconds, setup.periodSeconds);
 }
 
-void BallLauncher::InvokeLaunch() {
+void BallLauncher::InvokeLaunch() { Throw(); }
+
+void BallLauncher::Throw() {
   Rigidbody* ball = setup.ball.get();
   if (!ball) return;
   // Moving the transform teleports the body; the new velocity replaces whatever the last

@@ -30,6 +30,8 @@ class BallLauncher : public Component {
   BallLauncher();
 
   void Start() override;
+  // Throws the ball now, from the hands; bound to the throw button.
+  void Throw();
 
   // The velocity of every launch, metres per second; valid from Start.
   const Vec3& launchVelocity() const { return velocity_; }
