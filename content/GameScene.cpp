@@ -1,10 +1,19 @@
 #include "content/GameScene.h"
 
 #include "content/demo/DemoStage.h"
+#include "content/scene/SceneParts.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
 
-void BuildGameScene(Scene& scene) { BuildDemoStage(scene); }
+void BuildGameScene(Scene& scene) {
+  // The street, its camera and light, and the demo thrower; the match runs over them.
+  BuildDemoStage(scene);
+  const Ref<DataManager> data = BuildDataManager(scene);
+  const PlayerPart player = BuildPlayer(scene);
+  const OpponentsPart opponents = BuildOpponents(scene);
+  const Ref<Animator> cameraAnimator = BuildCameraRig(scene);
+  BuildMatchController(scene, data, player, opponents, cameraAnimator);
+}
 
 }  // namespace swish

@@ -1,0 +1,43 @@
+#pragma once
+// The pieces of the game's scene, each built by its own file; GameScene.cpp puts them together.
+#include <vector>
+
+#include "platform/scene/Ref.h"
+
+namespace swish {
+
+class Animator;
+class DataManager;
+class EnemyController;
+class EnemyWrapperController;
+class GameObject;
+class PlayerController;
+class Scene;
+
+struct PlayerPart {
+  Ref<PlayerController> controller;
+  Ref<GameObject> wrapper;      // the holder; its position is the player's place on the track
+  Ref<GameObject> skinWrapper;  // the outfit figures, the worn one active
+};
+
+struct OpponentsPart {
+  std::vector<Ref<GameObject>> enemies;  // race opponents first, then the duel opponent
+  std::vector<Ref<EnemyWrapperController>> raceWrappers;
+  Ref<GameObject> versusWrapperObject;
+  Ref<EnemyWrapperController> versusWrapper;
+  Ref<EnemyController> versusEnemy;
+};
+
+// The saved progress store, tagged "datamanager".
+Ref<DataManager> BuildDataManager(Scene& scene);
+// The player's holder, tagged "player", with its figure holder and outfit figures.
+PlayerPart BuildPlayer(Scene& scene);
+// Four race opponents on the parallel tracks and the duel opponent, each in its holder.
+OpponentsPart BuildOpponents(Scene& scene);
+// The animation controller of the camera rig, on the scene's main camera (made when missing).
+Ref<Animator> BuildCameraRig(Scene& scene);
+// The match controller, tagged "gamemanager", wired to the pieces above.
+void BuildMatchController(Scene& scene, const Ref<DataManager>& data, const PlayerPart& player,
+                          const OpponentsPart& opponents, const Ref<Animator>& cameraAnimator);
+
+}  // namespace swish

@@ -1,0 +1,8 @@
+#include "game/opponents/EnemyController.h"
+
+namespace swish {
+
+// The opponent thrower's work starts its repeating "Prepare" rhythm here.
+void EnemyController::StartThrowing() {}
+
+}  // namespace swish

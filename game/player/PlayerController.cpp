@@ -1,0 +1,16 @@
+#include "game/player/PlayerController.h"
+
+namespace swish {
+
+// The player figure's work fills these in: the outfit and ball materials, the start pose, the
+// name label, the crown, and the win and loss animations with their camera moves.
+void PlayerController::InitPlayer() {}
+void PlayerController::ResetPlayer() {}
+void PlayerController::CheckIfPlayerNameIsEmpty() {}
+void PlayerController::RotatePlayerName() {}
+void PlayerController::RotatePlayerNameBack() {}
+void PlayerController::ShowHidePlayerCrown(bool /*isFirst*/) {}
+void PlayerController::PlayerFinishAnimation() {}
+void PlayerController::PlayerGamOverAnimation() {}
+
+}  // namespace swish
