@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/flow/GameManager.h"
@@ -65,6 +67,27 @@ TEST_F(GameManagerTest, SceneStartShowsTheMenuAndLoadsTheDuelFlag) {
   EXPECT_EQ(Label(manager->setup.gemCountText), "12.3K");
   EXPECT_TRUE(GameManager::isVersusMode);
   EXPECT_FALSE(GameManager::gameStarted);
+}
+
+TEST_F(GameManagerTest, TheCoinLabelUsesTheCompactFormat) {
+  StartScene();
+  const std::pair<int, const char*> cases[] = {
+      {0, "0"},
+      {999, "999"},
+      {9999, "9,999"},
+      {10000, "10K"},
+      {12345, "12.3K"},
+      {99999, "100K"},
+      {100000, "100K"},
+      {1234567, "1,234K"},
+      {12345678, "12.3KK"},
+      {INT_MAX, "2,147KK"},
+  };
+  for (const auto& [coins, text] : cases) {
+    data->SetGemCount(coins);
+    manager->GoToMenuUI();
+    EXPECT_EQ(Label(manager->setup.gemCountText), text) << coins;
+  }
 }
 
 TEST_F(GameManagerTest, LevelsOneAndTwoShowTheTutorialFirst) {
