@@ -4,10 +4,11 @@
 #include <variant>
 
 #include "app/CommandLine.h"
+#include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
+#include "app/ServiceSet.h"
 #include "content/GameScene.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/AppVersion.h"
 #include "platform/services/Random.h"
 
 namespace swish {
@@ -20,12 +21,12 @@ int RunApplication(int argc, const char* const* argv) {
   Random::Seed(options.seed ? *options.seed
                             : static_cast<std::uint64_t>(
                                   std::chrono::steady_clock::now().time_since_epoch().count()));
-  Services services;
-  services.appVersion = kAppVersion;
-  Scene scene(services);
+  // Declared before the scene, so the services outlive every component that uses them.
+  ServiceSet services(ServiceSet::DataDirectory(options.dataDir));
+  Scene scene(services.services());
   BuildGameScene(scene);
   scene.Start();
-  return RunHeadless(options, scene);
+  return options.headless ? RunHeadless(options, scene) : RunDesktop(options, scene);
 }
 
 }  // namespace swish

@@ -12,7 +12,9 @@ namespace {
 
 class Spinner : public Component {
  public:
-  Spinner() { RegisterCall("InvokeTick", [this] { ++ticks_; }); }
+  Spinner() {
+    RegisterCall("InvokeTick", [this] { ++ticks_; });
+  }
   void Update() override { angle_ += scene().time().DeltaTime(); }
 
  private:

@@ -1,9 +1,10 @@
 #include "content/GameScene.h"
 
+#include "content/demo/DemoStage.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
 
-void BuildGameScene(Scene& scene) { (void)scene; }
+void BuildGameScene(Scene& scene) { BuildDemoStage(scene); }
 
 }  // namespace swish

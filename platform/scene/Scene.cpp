@@ -92,12 +92,13 @@ void Scene::Start() {
 
 void Scene::Frame(float realDeltaSeconds) {
   time_.BeginFrame(realDeltaSeconds);
-  for (auto& system : systems_) system->BeginFrame();
-  for (auto& system : systems_) system->Simulate(time_.DeltaTime());
+  // Index loops: a component may add a system (PhysicsWorld::Of and friends) mid-frame.
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(time_.DeltaTime());
   RunStartAndUpdate();
   scheduler_.RunDue(time_.GameTime());
   RunLateUpdate();
-  for (auto& system : systems_) system->Render();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
   FlushDestroyed();
 }
 

@@ -10,6 +10,8 @@
 
 namespace swish {
 
+class Log;
+
 struct AnalyticsField {
   std::string name;
   std::variant<std::string, double, long long, bool> value;
@@ -17,9 +19,10 @@ struct AnalyticsField {
 
 class Analytics {
  public:
-  // Appends to `path` (created when missing). A file that cannot be opened is reported once on
-  // standard error and the events are dropped; the game runs on.
-  static std::unique_ptr<Analytics> ToJsonLines(const std::string& path);
+  // Appends to `path` (created when missing). A file that cannot be opened or written is
+  // reported once, as an error through `log` or on standard error when there is no log, and the
+  // events are dropped; the game runs on.
+  static std::unique_ptr<Analytics> ToJsonLines(const std::string& path, Log* log = nullptr);
 
   virtual ~Analytics() = default;
   virtual void Send(std::string_view event, const std::vector<AnalyticsField>& fields) = 0;

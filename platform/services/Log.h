@@ -29,6 +29,10 @@ class Log {
   std::vector<LogSink*> sinks_;
 };
 
+// Writes an error line to `log`, or to standard error when there is no log: for services that
+// must be heard even when the host gave them nowhere to write.
+void ReportError(Log* log, std::string_view line);
+
 // Writes "[info] line" / "[error] line" to standard error.
 class StderrLogSink : public LogSink {
  public:

@@ -4,7 +4,8 @@
 //
 // Every write is durable against a crash of the program when it returns. Reading an integer
 // from a key that holds a string (or the reverse) answers the default, like a missing key.
-// A file that cannot be used as a store is never silently replaced: see Open.
+// A file that cannot be used as a store is never silently replaced: see Open. One store is
+// used from one thread (the frame thread); it checkpoints on a thread of its own.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,7 +19,8 @@ class SettingsStore {
  public:
   // Opens or creates the store at `path`. A damaged file is moved aside under a dated name and
   // a fresh store is started; a location that cannot be written runs on an in-memory store.
-  // Both are reported on standard error and through `log`. Never throws for a bad file.
+  // Both are reported as errors through `log`, or on standard error when there is no log (the
+  // host's log writes to standard error). Never throws for a bad file.
   static std::unique_ptr<SettingsStore> Open(const std::string& path, Log* log = nullptr);
   // A store that lives only as long as the program (tests, and the fallback above).
   static std::unique_ptr<SettingsStore> InMemory();

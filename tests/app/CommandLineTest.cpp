@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -55,7 +57,26 @@ TEST(CommandLine, HeadlessRunExitsZero) {
   const ProcessResult run =
       RunSwishline("--headless --frames 120 --seed 7 --data-dir " + dir.string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
+  // The store is a plain SQLite file that other tools can read.
+  const std::string store = (dir / "progress.db").string();
+  EXPECT_TRUE(std::filesystem::is_regular_file(store));
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(store.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, "select key, value from prefs", nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
   std::filesystem::remove_all(dir);
+}
+
+TEST(CommandLine, ADataDirThatIsAFileRunsOnAStoreInMemory) {
+  const auto file =
+      std::filesystem::temp_directory_path() /
+      ("swishline-cli-file-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::ofstream(file) << "not a folder";
+  const ProcessResult run = RunSwishline("--headless --frames 10 --data-dir " + file.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("in memory"), std::string::npos) << run.output;
+  std::filesystem::remove(file);
 }
 
 }  // namespace

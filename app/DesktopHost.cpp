@@ -1,0 +1,150 @@
+#include "app/DesktopHost.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlWindow.h"
+#include "platform/render/gl/Screenshot.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/SdlHaptics.h"
+
+namespace swish {
+
+namespace {
+
+// A longer frame (a breakpoint, a dragged window) is played as this much, so the game does not
+// leap ahead.
+constexpr double kMaxFrameSeconds = 0.1;
+
+// What the window's events ask of the loop.
+struct WindowState {
+  bool quit = false;
+  bool hidden = false;      // minimised or hidden: no frames are run
+  bool clockStale = false;  // time passed while hidden is not given to the game
+};
+
+void HandleWindowEvent(const SDL_Event& event, WindowState& state) {
+  if (event.type == SDL_QUIT) state.quit = true;
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      state.quit = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN:
+      state.hidden = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      if (state.hidden) state.clockStale = true;
+      state.hidden = false;
+      break;
+    default:
+      break;
+  }
+}
+
+// Services the window provides for as long as it is open, put back as they were after.
+class WindowServices {
+ public:
+  explicit WindowServices(Scene& scene) : scene_(scene), previous_(scene.services().haptics) {
+    scene.services().haptics = &haptics_;
+  }
+  WindowServices(const WindowServices&) = delete;
+  WindowServices& operator=(const WindowServices&) = delete;
+  ~WindowServices() { scene_.services().haptics = previous_; }
+
+ private:
+  Scene& scene_;
+  Haptics* previous_;
+  SdlHaptics haptics_;
+};
+
+// Window events steer the loop; pointer, touch and text events go to the game's input.
+void HandleEvent(const SDL_Event& event, const GlWindow& window, Input& input, WindowState& state) {
+  HandleWindowEvent(event, state);
+  int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
+  SDL_GetWindowSize(window.window(), &width, &height);
+  window.DrawableSize(drawableWidth, drawableHeight);
+  const Vec2 drawable(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+  const Vec2 windowToPixels = width > 0 && height > 0 ? drawable / Vec2(static_cast<float>(width),
+                                                                        static_cast<float>(height))
+                                                      : Vec2(1.0f);
+  FeedSdlEvent(event, input, windowToPixels, drawable);
+}
+
+}  // namespace
+
+int RunDesktop(const Options& options, Scene& scene) {
+  std::string error;
+  std::unique_ptr<GlWindow> window = GlWindow::Open(GlWindowOptions{}, &error);
+  if (!window) {
+    std::cerr << "swishline: no display: run with --headless (" << error << ")\n";
+    return 1;
+  }
+  std::unique_ptr<GlRenderer> renderer;
+  try {
+    renderer = std::make_unique<GlRenderer>();
+  } catch (const std::runtime_error& e) {
+    std::cerr << "swishline: cannot draw: " << e.what() << "\n";
+    return 1;
+  }
+  WindowServices services(scene);
+  Input& input = Input::Of(scene);
+  RenderWorld::Of(scene);
+  RenderSettings::Of(scene);
+
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  WindowState state;
+  for (long long frame = 0; !state.quit; ++frame) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
+    // Minimised: sleep on the event queue instead of drawing frames nobody sees.
+    while (state.hidden && !state.quit && SDL_WaitEvent(&event))
+      HandleEvent(event, *window, input, state);
+    if (state.quit) break;
+    if (state.clockStale) {
+      last = SDL_GetPerformanceCounter();
+      state.clockStale = false;
+    }
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double dt = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxFrameSeconds);
+    last = now;
+    int width = 0, height = 0;
+    window->DrawableSize(width, height);
+    scene.Frame(static_cast<float>(dt));
+    renderer->DrawScene(scene, width, height);
+
+    const bool lastFrame = (options.frames && frame + 1 >= *options.frames) ||
+                           (options.seconds && scene.time().GameTime() >= *options.seconds);
+    if (lastFrame && !options.screenshot.empty()) {
+      if (!WritePng(options.screenshot, width, height, ReadFramePixels(width, height), &error)) {
+        std::cerr << "swishline: " << error << "\n";
+        return 1;
+      }
+    }
+    window->Present();
+    if (lastFrame) break;
+
+    // Without vsync (or on a faster display) wait out the rest of the target frame.
+    if (const int target = scene.time().TargetFrameRate(); target > 0) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+      const double wait = 1.0 / target - spent;
+      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+    }
+  }
+  return 0;
+}
+
+}  // namespace swish

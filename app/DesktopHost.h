@@ -1,0 +1,15 @@
+#pragma once
+// The desktop host: the scene in a resizable portrait window with OpenGL, at the display's
+// pace (or the scene's target frame rate), until the window is closed, --frames or --seconds
+// are reached, or --screenshot has saved the frame asked for.
+#include "app/CommandLine.h"
+
+namespace swish {
+
+class Scene;
+
+// Exit code 0 when done; 1 with a message when there is no display or the screenshot cannot
+// be written.
+int RunDesktop(const Options& options, Scene& scene);
+
+}  // namespace swish

@@ -1,0 +1,59 @@
+#include "app/ServiceSet.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/services/AppVersion.h"
+
+namespace swish {
+
+namespace {
+
+std::string Variable(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr ? value : "";
+}
+
+std::string HomeDirectory() {
+  std::string home = Variable("HOME");
+  if (!home.empty()) return home;
+  const passwd* user = getpwuid(getuid());
+  return user != nullptr && user->pw_dir != nullptr ? user->pw_dir : ".";
+}
+
+}  // namespace
+
+ServiceSet::ServiceSet(const std::string& dataDir) {
+  log_.AddSink(stderrSink_);
+  const std::filesystem::path folder(dataDir);
+  // The store comes first: it creates the folder, or says why it cannot.
+  settings_ = SettingsStore::Open((folder / "progress.db").string(), &log_);
+  numbers_ = NumberFormatter::ForLocale();
+  analytics_ = Analytics::ToJsonLines((folder / "analytics.jsonl").string(), &log_);
+}
+
+ServiceSet::~ServiceSet() { settings_->Checkpoint(); }
+
+Services ServiceSet::services() {
+  Services services;
+  services.settings = settings_.get();
+  services.numbers = numbers_.get();
+  services.log = &log_;
+  services.analytics = analytics_.get();
+  services.haptics = &haptics_;
+  services.appVersion = kAppVersion;
+  return services;
+}
+
+std::string ServiceSet::DataDirectory(const std::string& option) {
+  if (!option.empty()) return option;
+  // The XDG rule: a relative $XDG_DATA_HOME is invalid and is ignored.
+  const std::string dataHome = Variable("XDG_DATA_HOME");
+  if (!dataHome.empty() && dataHome.front() == '/') return dataHome + "/swishline";
+  return HomeDirectory() + "/.local/share/swishline";
+}
+
+}  // namespace swish

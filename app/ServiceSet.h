@@ -1,0 +1,44 @@
+#pragma once
+// ServiceSet: the platform services of one run of the program. The host creates it before the
+// scene and keeps it until the scene is gone: the log on standard error, the settings store
+// (progress.db) and analytics (analytics.jsonl) in the data folder, number formats in the
+// user's locale, and haptics.
+#include <memory>
+#include <string>
+
+#include "platform/scene/Services.h"
+#include "platform/services/Analytics.h"
+#include "platform/services/Haptics.h"
+#include "platform/services/Log.h"
+#include "platform/services/NumberFormatter.h"
+#include "platform/services/SettingsStore.h"
+
+namespace swish {
+
+class ServiceSet {
+ public:
+  // A folder that cannot hold the files is reported; the store then runs in memory and
+  // analytics drops its events, and the game plays on.
+  explicit ServiceSet(const std::string& dataDir);
+  // Folds the store's write-ahead log into its file.
+  ~ServiceSet();
+  ServiceSet(const ServiceSet&) = delete;
+  ServiceSet& operator=(const ServiceSet&) = delete;
+
+  // The services for the Scene; they point into this set.
+  Services services();
+
+  // --data-dir when given, else $XDG_DATA_HOME/swishline, else ~/.local/share/swishline.
+  static std::string DataDirectory(const std::string& option);
+
+ private:
+  StderrLogSink stderrSink_;
+  Log log_;
+  std::unique_ptr<SettingsStore> settings_;
+  std::unique_ptr<NumberFormatter> numbers_;
+  std::unique_ptr<Analytics> analytics_;
+  // The window host swaps in controller rumble through Scene::services().
+  NoHaptics haptics_;
+};
+
+}  // namespace swish

@@ -1,0 +1,104 @@
+#include "platform/physics/Collider.h"
+
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/ColliderParts.h"
+#include "platform/physics/CollisionGroups.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+
+namespace swish {
+namespace {
+std::uint64_t nextSerial = 0;
+}
+
+Collider::Collider() : serial_(nextSerial++) {}
+
+Collider::~Collider() { LeaveWorld(); }
+
+Rigidbody* Collider::attachedRigidbody() const {
+  for (Transform* t = &transform(); t != nullptr; t = t->Parent())
+    if (Rigidbody* body = t->gameObject().GetComponent<Rigidbody>(); body && body->IsLive())
+      return body;
+  return nullptr;
+}
+
+void Collider::OnEnable() { PhysicsWorld::Join(*this, world_); }
+
+void Collider::OnDisable() { PhysicsWorld::Leave(*this, world_); }
+
+bool Collider::PartsStale(const Vec3& scale) const {
+  return !partsBuilt_ || SetupChangedSinceBuild() || scale != builtScale_;
+}
+
+void Collider::RebuildParts(const Vec3& scale) {
+  parts_.clear();
+  BuildParts(parts_, scale);
+  RememberBuiltSetup();
+  builtScale_ = scale;
+  partsBuilt_ = true;
+}
+
+void Collider::SyncStandalone(PhysicsWorld& world) {
+  const Transform& t = transform();
+  const Vec3 position = t.Position();
+  const Quat rotation = t.Rotation();
+  const Vec3 scale = t.LossyScale();
+  if (!object_ || PartsStale(scale)) {
+    LeaveWorld();
+    RebuildParts(scale);
+    BuildObject();
+  }
+  if (!inWorld_ || position != placedPosition_ || rotation != placedRotation_) {
+    const btTransform pose = ToBullet(position, rotation);
+    object_->setWorldTransform(compound_ ? pose : pose * parts_.front().pose);
+    placedPosition_ = position;
+    placedRotation_ = rotation;
+  }
+  if (!inWorld_) {
+    namespace group = collision_group;
+    const bool trigger = isTrigger();
+    world.dynamics().addCollisionObject(object_.get(), trigger ? group::kTrigger : group::kStatic,
+                                        trigger ? group::kTriggerMask : group::kStaticMask);
+    world_ = &world;
+    inWorld_ = true;
+  }
+}
+
+void Collider::BuildObject() {
+  compound_.reset();
+  object_ = std::make_unique<btCollisionObject>();
+  if (parts_.size() == 1) {
+    object_->setCollisionShape(parts_.front().shape.get());
+  } else {
+    compound_ = std::make_unique<btCompoundShape>();
+    for (const ColliderPart& part : parts_) compound_->addChildShape(part.pose, part.shape.get());
+    object_->setCollisionShape(compound_.get());
+  }
+  object_->setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT |
+                             (isTrigger() ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
+  ApplySurface(*object_);
+  object_->setUserPointer(this);
+  object_->setUserIndex(static_cast<int>(PhysicsOwnerKind::Collider));
+}
+
+void Collider::ApplySurface(btCollisionObject& object) const {
+  // Bullet multiplies the frictions of a contact; square roots make that the geometric mean.
+  // Restitutions combine as the larger (see PhysicsWorld).
+  object.setRestitution(std::clamp(common().bounciness, 0.0f, 1.0f));
+  object.setFriction(std::sqrt(std::max(common().friction, 0.0f)));
+}
+
+void Collider::LeaveWorld() {
+  if (inWorld_ && world_) world_->dynamics().removeCollisionObject(object_.get());
+  inWorld_ = false;
+}
+
+}  // namespace swish

@@ -1,0 +1,288 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <algorithm>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/Cloth.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ColliderParts.h"
+#include "platform/physics/CollisionGroups.h"
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/scene/GameObject.h"
+#include "platform/scene/Scene.h"
+
+namespace swish {
+namespace {
+
+// Bullet's continuous collision also adds "predictive" contacts, which carry no restitution and
+// so take all the bounce out of a fast ball's first touch of the rim. The clamping half of it
+// (a fast sphere stops at the time of impact, and the next step's contact bounces it) stays.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override {}
+};
+
+// Every trigger that a swept shape passes, with the fraction of the sweep where it met it.
+struct TriggerHits : btCollisionWorld::ConvexResultCallback {
+  struct Hit {
+    const btCollisionObject* object;
+    float fraction;
+  };
+  std::vector<Hit> hits;
+
+  btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
+    hits.push_back({result.m_hitCollisionObject, result.m_hitFraction});
+    return m_closestHitFraction;  // keep looking: every trigger on the way counts
+  }
+};
+
+// A bouncy ball bounces off a plain board: the bouncier surface of a contact decides.
+btScalar BouncierSurface(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
+Rigidbody* BodyOf(const btCollisionObject& object) {
+  return static_cast<PhysicsOwnerKind>(object.getUserIndex()) == PhysicsOwnerKind::Rigidbody
+             ? static_cast<Rigidbody*>(object.getUserPointer())
+             : nullptr;
+}
+
+// A trigger that rides on a rigid body does not sense that body.
+bool SameBody(const Collider& a, const Collider& b) {
+  if (!a.isTrigger() && !b.isTrigger()) return false;
+  Rigidbody* body = a.attachedRigidbody();
+  return body && body == b.attachedRigidbody();
+}
+
+template <typename T>
+void EraseOne(std::vector<T*>& list, T* item) {
+  list.erase(std::remove(list.begin(), list.end(), item), list.end());
+}
+
+}  // namespace
+
+struct PhysicsWorld::Bullet {
+  btDefaultCollisionConfiguration configuration;
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadphase;
+  btSequentialImpulseConstraintSolver solver;
+  DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+  std::vector<btTransform> sweptFrom;  // per body in bodies_, its pose before the step
+};
+
+PhysicsWorld::PhysicsWorld(Scene& scene)
+    : scene_(&scene),
+      bullet_(std::make_unique<Bullet>()),
+      contacts_(std::make_unique<ContactTracker>()) {
+  bullet_->world.setGravity(ToBullet(gravity_));
+  gCalculateCombinedRestitutionCallback = &BouncierSurface;
+  // Push overlapping shapes apart without adding speed, whatever the depth: a ball that lands a
+  // few centimetres deep must not pop back up and touch down a second time.
+  bullet_->world.getSolverInfo().m_splitImpulse = 1;
+  bullet_->world.getSolverInfo().m_splitImpulsePenetrationThreshold = 0.0f;
+}
+
+PhysicsWorld::~PhysicsWorld() {
+  // Components outlive the world only while the scene is torn down; let go of them first.
+  for (Collider* c : colliders_) {
+    c->LeaveWorld();
+    c->world_ = nullptr;
+  }
+  for (Rigidbody* b : bodies_) {
+    b->LeaveWorld();
+    b->world_ = nullptr;
+  }
+  for (Cloth* c : cloths_) c->world_ = nullptr;
+}
+
+Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childIndex) {
+  switch (static_cast<PhysicsOwnerKind>(object.getUserIndex())) {
+    case PhysicsOwnerKind::Collider:
+      return static_cast<Collider*>(object.getUserPointer());
+    case PhysicsOwnerKind::Rigidbody:
+      return static_cast<Rigidbody*>(object.getUserPointer())->PartAt(childIndex);
+  }
+  return nullptr;
+}
+
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
+  if (auto* world = scene.GetSystem<PhysicsWorld>()) return *world;
+  return scene.AddSystem<PhysicsWorld>(scene);
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::dynamics() const { return bullet_->world; }
+
+void PhysicsWorld::SetGravity(const Vec3& gravity) {
+  gravity_ = gravity;
+  bullet_->world.setGravity(ToBullet(gravity));
+}
+
+void PhysicsWorld::Register(Collider& collider) { colliders_.push_back(&collider); }
+
+void PhysicsWorld::Unregister(Collider& collider) {
+  EraseOne(colliders_, &collider);
+  collider.LeaveWorld();
+  if (collider.partOf_) collider.partOf_->ForgetPart(collider);
+  collider.partOf_ = nullptr;
+}
+
+void PhysicsWorld::Register(Rigidbody& body) { bodies_.push_back(&body); }
+
+void PhysicsWorld::Unregister(Rigidbody& body) {
+  EraseOne(bodies_, &body);
+  body.LeaveWorld();
+  for (Collider* c : colliders_)
+    if (c->partOf_ == &body) c->partOf_ = nullptr;
+  body.parts_.clear();
+  body.partOfChild_.clear();
+  body.shapeDirty_ = true;
+}
+
+void PhysicsWorld::Register(Cloth& cloth) { cloths_.push_back(&cloth); }
+void PhysicsWorld::Unregister(Cloth& cloth) { EraseOne(cloths_, &cloth); }
+
+void PhysicsWorld::Simulate(float gameDeltaSeconds) {
+  if (!(gameDeltaSeconds > 0.0f)) return;
+  const double step = std::max(setup.fixedStep, 1e-4f);
+  accumulator_ += gameDeltaSeconds;
+  // Frame times are float sums of steps: a hair of tolerance keeps 1/60 s two 1/120 s steps.
+  const double due = step * (1.0 - 1e-4);
+  // Nets are for looks: they step once a frame, over the time the bodies stepped.
+  float clothTime = 0.0f;
+  for (int steps = 0; accumulator_ >= due; ++steps) {
+    if (steps >= std::max(setup.maxStepsPerFrame, 1)) {
+      accumulator_ = 0.0;
+      break;
+    }
+    StepBodies(static_cast<float>(step));
+    accumulator_ -= step;
+    clothTime += static_cast<float>(step);
+  }
+  StepCloths(clothTime);
+}
+
+void PhysicsWorld::Step() {
+  const float step = std::max(setup.fixedStep, 1e-4f);
+  StepBodies(step);
+  StepCloths(step);
+}
+
+void PhysicsWorld::StepCloths(float seconds) {
+  if (seconds > 0.0f)
+    for (Cloth* cloth : cloths_) cloth->Step(seconds, gravity_);
+}
+
+void PhysicsWorld::StepBodies(float step) {
+  SyncToTransforms();
+  dynamics().stepSimulation(step, 0, step);
+  simulatedTime_ += step;
+  CollectContacts();
+  for (std::size_t i = 0; i < bodies_.size(); ++i)
+    bodies_[i]->WriteBack(bodyInContact_[i] != 0, gravity_, step);
+  SweepTriggers();
+  DeliverEntries();
+}
+
+void PhysicsWorld::SyncToTransforms() {
+  partsOf_.resize(bodies_.size());
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    bodies_[i]->slot_ = i;
+    partsOf_[i].clear();
+  }
+  for (Collider* c : colliders_) {
+    Rigidbody* body = c->isTrigger() ? nullptr : c->attachedRigidbody();
+    if (body) {
+      c->LeaveWorld();
+      partsOf_[body->slot_].push_back(c);
+    } else {
+      if (c->partOf_) c->partOf_->ForgetPart(*c);
+      c->partOf_ = nullptr;
+      c->SyncStandalone(*this);
+    }
+  }
+  bullet_->sweptFrom.resize(bodies_.size());
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    bodies_[i]->Sync(*this, partsOf_[i]);
+    bullet_->sweptFrom[i] = bodies_[i]->body_->getWorldTransform();
+  }
+}
+
+void PhysicsWorld::CollectContacts() {
+  contacts_->BeginStep();
+  bodyInContact_.assign(bodies_.size(), 0);
+  btCollisionDispatcher& dispatcher = bullet_->dispatcher;
+  for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+    const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+    if (manifold.getNumContacts() == 0) continue;
+    const btCollisionObject& a = *manifold.getBody0();
+    const btCollisionObject& b = *manifold.getBody1();
+    if (a.hasContactResponse() && b.hasContactResponse()) {
+      // The solver acted on these bodies this step: they are not in free flight.
+      if (Rigidbody* body = BodyOf(a)) bodyInContact_[body->slot_] = 1;
+      if (Rigidbody* body = BodyOf(b)) bodyInContact_[body->slot_] = 1;
+    }
+    for (int p = 0; p < manifold.getNumContacts(); ++p) {
+      const btManifoldPoint& point = manifold.getContactPoint(p);
+      Collider* ca = ColliderAt(a, point.m_index0);
+      Collider* cb = ColliderAt(b, point.m_index1);
+      if (!ca || !cb || SameBody(*ca, *cb)) continue;
+      contacts_->Observe(*ca, *cb, point.getDistance() <= 0.0f, 0.0f);
+    }
+  }
+}
+
+void PhysicsWorld::SweepTriggers() {
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody& body = *bodies_[i];
+    const btCollisionShape* shape = body.body_->getCollisionShape();
+    if (!body.inWorld_ || body.setup.isKinematic || !shape->isConvex()) continue;
+    const btTransform& from = bullet_->sweptFrom[i];
+    const btTransform& to = body.body_->getWorldTransform();
+    if (from.getOrigin() == to.getOrigin()) continue;
+    Collider* own = body.PartAt(0);
+    if (!own) continue;
+    TriggerHits sweep;
+    sweep.m_collisionFilterGroup = collision_group::kDynamic;
+    sweep.m_collisionFilterMask = collision_group::kTrigger;
+    dynamics().convexSweepTest(static_cast<const btConvexShape*>(shape), from, to, sweep);
+    for (const TriggerHits::Hit& hit : sweep.hits)
+      if (Collider* trigger = ColliderAt(*hit.object, -1); trigger && !SameBody(*own, *trigger))
+        contacts_->Observe(*own, *trigger, true, hit.fraction);
+  }
+}
+
+void PhysicsWorld::DeliverEntries() {
+  // Raw pointers stay valid through the frame: destruction waits for its end. A collider that an
+  // earlier callback switched off or destroyed is not live any more and reports nothing.
+  auto reportable = [](const Collider& c) { return c.IsLive() && c.gameObject().IsAlive(); };
+  auto deliver = [](const Collider& to, GameObject& other, bool trigger) {
+    std::vector<GameObject*> recipients{&to.gameObject()};
+    if (Rigidbody* body = to.attachedRigidbody(); body && &body->gameObject() != recipients[0])
+      recipients.push_back(&body->gameObject());
+    for (GameObject* object : recipients) {
+      // A copy: a callback may add components to the object.
+      const std::vector<std::shared_ptr<Component>> components = object->Components();
+      for (const auto& component : components) {
+        if (!component->IsLive()) continue;
+        if (trigger)
+          component->OnTriggerEnter(other);
+        else
+          component->OnCollisionEnter(other);
+      }
+    }
+  };
+  for (const ContactEntry& entry : contacts_->EndStep()) {
+    if (!reportable(*entry.a) || !reportable(*entry.b)) continue;
+    const bool trigger = entry.a->isTrigger() || entry.b->isTrigger();
+    deliver(*entry.a, entry.b->gameObject(), trigger);
+    deliver(*entry.b, entry.a->gameObject(), trigger);
+  }
+}
+
+}  // namespace swish

@@ -1,0 +1,114 @@
+#pragma once
+// PhysicsWorld: Bullet behind the scene's Rigidbody, Collider and Cloth components.
+//
+// It advances in fixed steps of game time (an accumulator carries the remainder from frame to
+// frame; a time scale of 0 means no steps). Each step:
+//   1. colliders that stand alone and kinematic bodies move to their transforms; a dynamic body
+//      whose transform the game moved is teleported there; shapes rebuild where setups, scales
+//      or the set of colliders changed
+//   2. Bullet steps (fast spheres use continuous collision against solid colliders)
+//   3. dynamic bodies write their world pose back to their transforms
+//   4. each moving convex body is swept from its old to its new pose against the triggers, so a
+//      fast ball cannot skip a thin trigger between two steps
+//   5. trigger and collision entries of the step (pairs touching now and not in the step
+//      before) are delivered, in the order they happened, to the live components of both
+//      objects: OnTriggerEnter if either collider is a trigger, else OnCollisionEnter
+// Cloths step once a frame, after the frame's last step, over the time the steps covered.
+// Callbacks run outside Bullet and may create, destroy or switch off anything; an entry whose
+// collider was switched off or destroyed by an earlier callback is dropped.
+//
+// Every component that needs physics finds (or creates) the scene's world with Of(scene).
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Math.h"
+#include "platform/scene/SceneSystem.h"
+
+class btDiscreteDynamicsWorld;
+class btCollisionObject;
+
+namespace swish {
+
+class Scene;
+class Collider;
+class Rigidbody;
+class Cloth;
+class ContactTracker;
+
+class PhysicsWorld : public SceneSystem {
+ public:
+  struct Setup {
+    float fixedStep = 1.0f / 120.0f;  // seconds of game time per step
+    // A frame that took longer drops the rest of its time rather than spiral into ever longer
+    // frames.
+    int maxStepsPerFrame = 8;
+  };
+  Setup setup;
+
+  explicit PhysicsWorld(Scene& scene);
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  // The scene's world, added to the scene on first use.
+  static PhysicsWorld& Of(Scene& scene);
+
+  Vec3 Gravity() const { return gravity_; }  // metres per second squared
+  void SetGravity(const Vec3& gravity);
+
+  void Simulate(float gameDeltaSeconds) override;
+  // One fixed step now (cloths included), whatever the accumulator holds.
+  void Step();
+  // Game seconds simulated so far: steps taken times the fixed step.
+  double SimulatedTime() const { return simulatedTime_; }
+
+  Scene& scene() const { return *scene_; }
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class Cloth;
+  struct Bullet;
+
+  // What each physics component does as it goes live (Join) and stops being live (Leave).
+  template <typename T>
+  static void Join(T& component, PhysicsWorld*& world) {
+    world = &Of(component.scene());
+    world->Register(component);
+  }
+  template <typename T>
+  static void Leave(T& component, PhysicsWorld*& world) {
+    if (world) world->Unregister(component);
+    world = nullptr;
+  }
+  void Register(Collider& collider);
+  void Unregister(Collider& collider);
+  void Register(Rigidbody& body);
+  void Unregister(Rigidbody& body);
+  void Register(Cloth& cloth);
+  void Unregister(Cloth& cloth);
+  btDiscreteDynamicsWorld& dynamics() const;
+  // The collider behind a collision object (and, for a body, the child shape it touched).
+  static Collider* ColliderAt(const btCollisionObject& object, int childIndex);
+
+  void StepBodies(float step);
+  void StepCloths(float seconds);
+  void SyncToTransforms();
+  void CollectContacts();
+  void SweepTriggers();
+  void DeliverEntries();
+
+  Scene* scene_;
+  std::unique_ptr<Bullet> bullet_;
+  std::unique_ptr<ContactTracker> contacts_;
+  Vec3 gravity_{0.0f, -9.81f, 0.0f};
+  double accumulator_ = 0.0;
+  double simulatedTime_ = 0.0;
+  std::vector<Collider*> colliders_;  // registered, in registration order
+  std::vector<Rigidbody*> bodies_;
+  std::vector<Cloth*> cloths_;
+  std::vector<std::vector<Collider*>> partsOf_;  // per body in bodies_, found this step
+  std::vector<char> bodyInContact_;              // per body in bodies_, this step
+};
+
+}  // namespace swish

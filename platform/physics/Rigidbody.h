@@ -1,0 +1,102 @@
+#pragma once
+// Rigidbody: puts its object under physics. A dynamic body moves by gravity, velocity, impulses
+// and contacts, and writes its world pose back to its transform after every step; a kinematic
+// body follows its transform and pushes dynamic bodies aside.
+//
+// Its shape is the solid colliders on its object and on descendants that have no Rigidbody of
+// their own (a compound when there are several); a body with no live solid collider flies
+// through everything. The body's centre of mass is its object's origin.
+//
+// Setting the transform (of the object or of a parent) teleports the body there and keeps its
+// velocity. A body added at run time joins the world at the next step; `setup` changes take
+// effect at the next step too. Bodies never sleep.
+#include <memory>
+#include <vector>
+
+#include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
+
+class btRigidBody;
+class btCompoundShape;
+class btCollisionShape;
+
+namespace swish {
+
+class Collider;
+class PhysicsWorld;
+
+class Rigidbody : public Component {
+ public:
+  struct Setup {
+    float mass = 1.0f;  // kilograms; values below 1e-4 are taken as 1e-4
+    bool useGravity = true;
+    bool isKinematic = false;
+    float drag = 0.0f;         // share of the velocity lost per second, 0..1
+    float angularDrag = 0.0f;  // the same for the spin
+    bool operator==(const Setup&) const = default;
+  };
+  Setup setup;
+
+  Rigidbody();
+  ~Rigidbody() override;
+
+  // Metres per second, at the current moment of the simulation.
+  Vec3 velocity() const;
+  void SetVelocity(const Vec3& velocity);
+  Vec3 angularVelocity() const;  // radians per second, world axes
+  void SetAngularVelocity(const Vec3& radiansPerSecond);
+  // Changes the velocity at once by impulse / mass (newton-seconds, world axes).
+  void AddImpulse(const Vec3& impulse);
+  // Pushes during the next physics step only (newtons, world axes), as a motor would per step.
+  void AddForce(const Vec3& force);
+
+  void SetUseGravity(bool useGravity) { setup.useGravity = useGravity; }
+  void SetKinematic(bool isKinematic) { setup.isKinematic = isKinematic; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class PhysicsWorld;
+  friend class Collider;
+
+  // Brings the Bullet body in line with the colliders found for it this step, the setup and the
+  // transform, and puts it in the world.
+  void Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders);
+  // After a step: a dynamic body writes its pose to the transform. Bullet's semi-implicit Euler
+  // step moves a falling body by v dt + g dt^2 and so drifts below the parabola
+  // o + v t + g t^2 / 2 by g dt^2 / 2 a step; a body in free flight (`inContact` false) is lifted
+  // back onto it, so the ball lands where the arc preview showed.
+  void WriteBack(bool inContact, const Vec3& gravity, float fixedStep);
+  // Takes the body out of the world now; it comes back at the next Sync.
+  void LeaveWorld();
+  // A collider of this body left the world: the body leaves too until its shape is rebuilt.
+  void ForgetPart(const Collider& collider);
+  struct Part;
+  void RebuildShape(std::vector<Part> wanted);
+  void ApplySetup();
+  Collider* PartAt(int childIndex) const;
+
+  std::unique_ptr<btRigidBody> body_;
+  std::unique_ptr<btCompoundShape> compound_;
+  std::unique_ptr<btCollisionShape> empty_;
+  PhysicsWorld* world_ = nullptr;  // set while registered
+  std::size_t slot_ = 0;           // index in the world's list of bodies, set every step
+  bool inWorld_ = false;
+  bool shapeDirty_ = true;
+  bool setupApplied_ = false;
+  Setup applied_;
+  // Built parts: the collider behind each child shape, and its pose relative to the body.
+  struct Part {
+    Collider* collider;
+    Vec3 position;
+    Quat rotation;
+  };
+  std::vector<Part> parts_;
+  std::vector<Collider*> partOfChild_;  // child shape index -> collider
+  // The pose last written to (or read from) the transform, to notice when the game moves it.
+  Vec3 syncedPosition_{0.0f};
+  Quat syncedRotation_ = IdentityRotation();
+};
+
+}  // namespace swish

@@ -1,0 +1,28 @@
+#pragma once
+// Camera: the point of view the scene is drawn from. It looks along its object's forward axis
+// (+z) with +y up and +x to the right of the picture.
+#include "platform/render/RenderWorld.h"
+#include "platform/scene/Math.h"
+
+namespace swish {
+
+class Camera : public RenderComponent<Camera> {
+ public:
+  struct Setup {
+    // The colour of the sky: what the frame is cleared to.
+    Color32 backgroundColor{49, 77, 121, 255};
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+  };
+  Setup setup;
+
+  // The live camera tagged "MainCamera", else the first live camera; null when there is none.
+  static Camera* Main(Scene& scene);
+
+  Mat4 ViewMatrix() const;
+  // `aspect` is width over height of the picture.
+  Mat4 ProjectionMatrix(float aspect) const;
+};
+
+}  // namespace swish

@@ -1,0 +1,30 @@
+#pragma once
+// Mesh: triangles in the object's local space, grouped into submeshes that each take one material
+// slot of the renderer. Triangles wind counter-clockwise around their outward normal:
+// (b - a) x (c - a) points out of the surface.
+#include <cstdint>
+#include <vector>
+
+#include "platform/scene/Math.h"
+
+namespace swish {
+
+struct Mesh {
+  std::vector<Vec3> positions;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;
+  // Per vertex, the bone of a SkinnedMeshRenderer that moves it; empty: the mesh is rigid.
+  std::vector<std::uint8_t> bones;
+  // Indices into the vertex arrays, three per triangle; submesh i is drawn with material slot i.
+  std::vector<std::vector<std::uint32_t>> subMeshes;
+
+  std::size_t VertexCount() const { return positions.size(); }
+  std::size_t TriangleCount() const;
+
+  // Adds `part`, moved by `transform`, to submesh `subMesh` (created if missing), its vertices
+  // following `bone`. How figures and props are put together from primitive shapes.
+  void Append(const Mesh& part, const Mat4& transform, std::size_t subMesh = 0,
+              std::uint8_t bone = 0);
+};
+
+}  // namespace swish

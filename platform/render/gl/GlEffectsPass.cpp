@@ -1,0 +1,202 @@
+#include "platform/render/gl/GlEffectsPass.h"
+
+#include <string>
+#include <string_view>
+
+#include "platform/render/gl/GlCheck.h"
+#include "platform/render/gl/GlFog.h"
+#include "platform/render/gl/GlFontTexture.h"
+
+namespace swish {
+
+namespace {
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vWorld = aPosition;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kFragmentBody = R"(
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform int uMode;  // 0 solid, 1 soft disc, 2 font atlas alpha
+uniform sampler2D uFont;
+out vec4 fragColor;
+void main() {
+  float alpha = vColor.a;
+  if (uMode == 1) {
+    float r = length(vUv * 2.0 - 1.0);
+    alpha *= 1.0 - smoothstep(0.3, 1.0, r);
+  } else if (uMode == 2) {
+    alpha *= texture(uFont, vUv).r;
+  }
+  if (alpha <= 0.002) discard;
+  fragColor = vec4(ApplyFog(vColor.rgb, vWorld), alpha);
+}
+)";
+
+std::string FragmentShader() {
+  return std::string("#version 330 core\n") + kFogGlsl + kFragmentBody;
+}
+
+// How far the anchor moves a box of `width` x `height` (y up, origin at the top left).
+Vec2 AnchorOffset(TextAnchor anchor, float width, float height) {
+  const int index = static_cast<int>(anchor);
+  const float column = static_cast<float>(index % 3) * 0.5f;  // left, center, right
+  const float row = static_cast<float>(index / 3) * 0.5f;     // upper, middle, lower
+  return Vec2(-width * column, height * row);
+}
+
+}  // namespace
+
+GlEffectsPass::GlEffectsPass()
+    : program_(kVertexShader, FragmentShader().c_str(), "effects"),
+      stream_(sizeof(Vertex), {{0, 3, GL_FLOAT, false, offsetof(Vertex, position)},
+                               {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                               {2, 4, GL_FLOAT, false, offsetof(Vertex, color)}}) {}
+
+void GlEffectsPass::AddQuad(const Vec3& a, const Vec3& b, const Vec3& c, const Vec3& d,
+                            const Vec4& color, const Vec2& uvMin, const Vec2& uvMax) {
+  const auto first = static_cast<std::uint32_t>(vertices_.size());
+  vertices_.push_back({a, uvMin, color});
+  vertices_.push_back({b, Vec2(uvMax.x, uvMin.y), color});
+  vertices_.push_back({c, uvMax, color});
+  vertices_.push_back({d, Vec2(uvMin.x, uvMax.y), color});
+  indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+void GlEffectsPass::Build(const RenderFrame& frame, FontAtlas* font) {
+  vertices_.clear();
+  indices_.clear();
+  const Mat4& view = frame.environment.view;
+  const Vec3 right(view[0][0], view[1][0], view[2][0]);
+  const Vec3 up(view[0][1], view[1][1], view[2][1]);
+
+  std::size_t first = indices_.size();
+  for (const ShadowDraw& s : frame.shadows) {
+    const Vec3 c = s.center + Vec3(0, 0.01f, 0);  // just over the ground, against z-fighting
+    const Vec3 x(s.radius, 0, 0), z(0, 0, s.radius);
+    AddQuad(c - x - z, c + x - z, c + x + z, c - x + z, Vec4(0, 0, 0, s.opacity));
+  }
+  shadows_ = Since(first);
+
+  first = indices_.size();
+  BuildLines(frame);
+  lines_ = Since(first);
+
+  first = indices_.size();
+  for (const SpriteDraw& p : frame.sprites) {
+    const Vec3 x = right * (p.size * 0.5f), y = up * (p.size * 0.5f);
+    AddQuad(p.center - x - y, p.center + x - y, p.center + x + y, p.center - x + y, p.color);
+  }
+  sprites_ = Since(first);
+
+  first = indices_.size();
+  if (font) BuildTexts(frame, *font);
+  texts_ = Since(first);
+}
+
+void GlEffectsPass::BuildLines(const RenderFrame& frame) {
+  const Vec3 eye = frame.environment.cameraPosition;
+  for (const LineDraw& line : frame.lines) {
+    const Vec3* p = &frame.linePoints[line.firstPoint];
+    const std::uint32_t n = line.pointCount;
+    const auto first = static_cast<std::uint32_t>(vertices_.size());
+    for (std::uint32_t i = 0; i < n; ++i) {
+      // The ribbon turns about the line's direction to face the eye.
+      const Vec3 along = p[std::min(i + 1, n - 1)] - p[i > 0 ? i - 1 : 0];
+      Vec3 side = glm::cross(along, eye - p[i]);
+      const float length = glm::length(side);
+      side = length > 1e-6f ? side * (line.width * 0.5f / length) : Vec3(0);
+      const float v = static_cast<float>(i) / static_cast<float>(n - 1);
+      vertices_.push_back({p[i] - side, Vec2(0, v), line.color});
+      vertices_.push_back({p[i] + side, Vec2(1, v), line.color});
+    }
+    for (std::uint32_t i = 0; i + 1 < n; ++i) {
+      const std::uint32_t a = first + 2 * i;
+      indices_.insert(indices_.end(), {a, a + 1, a + 3, a, a + 3, a + 2});
+    }
+  }
+}
+
+void GlEffectsPass::BuildTexts(const RenderFrame& frame, FontAtlas& font) {
+  // Glyphs are rasterised at this size and scaled to the label's character size.
+  constexpr float kPixelSize = 48.0f;
+  const float lineHeight = font.LineHeight(kPixelSize);
+  if (lineHeight <= 0.0f) return;
+  for (const TextDraw& text : frame.texts) {
+    const float scale = text.characterSize / lineHeight;
+    std::vector<std::string_view> lines;
+    for (std::string_view rest = text.text;;) {
+      const std::size_t end = rest.find('\n');
+      lines.push_back(rest.substr(0, end));
+      if (end == std::string_view::npos) break;
+      rest.remove_prefix(end + 1);
+    }
+    const float height = static_cast<float>(lines.size()) * text.characterSize;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+      glyphs_.clear();
+      const float width = font.LayoutLine(lines[l], kPixelSize, glyphs_) * scale;
+      const Vec2 offset = AnchorOffset(text.anchor, width, height);
+      const float baseline =
+          offset.y - font.Ascent(kPixelSize) * scale - static_cast<float>(l) * text.characterSize;
+      for (const GlyphQuad& g : glyphs_) {
+        // Atlas pixels run y down; the label's plane runs y up.
+        const auto at = [&](float x, float y) {
+          return Vec3(text.model * Vec4(offset.x + x * scale, baseline - y * scale, 0.0f, 1.0f));
+        };
+        AddQuad(at(g.min.x, g.max.y), at(g.max.x, g.max.y), at(g.max.x, g.min.y),
+                at(g.min.x, g.min.y), text.color, Vec2(g.uvMin.x, g.uvMax.y),
+                Vec2(g.uvMax.x, g.uvMin.y));
+      }
+    }
+  }
+}
+
+void GlEffectsPass::Draw(const RenderFrame& frame, GlFontTexture& fontTexture,
+                         const FontAtlas* font) {
+  if (indices_.empty()) return;
+  program_.Use();
+  program_.Set("uViewProjection", frame.environment.projection * frame.environment.view);
+  program_.Set("uFont", 0);
+  SetFogUniforms(program_, frame.environment);
+  stream_.Upload(vertices_.data(), vertices_.size(), indices_);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+  program_.Set("uMode", 1);
+  glEnable(GL_POLYGON_OFFSET_FILL);  // shadows lie on the ground without fighting it
+  glPolygonOffset(-1.0f, -1.0f);
+  GlStream::DrawRange(shadows_.first, shadows_.count);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  program_.Set("uMode", 0);
+  GlStream::DrawRange(lines_.first, lines_.count);
+  program_.Set("uMode", 1);
+  GlStream::DrawRange(sprites_.first, sprites_.count);
+  if (font && texts_.count > 0) {
+    fontTexture.Bind(*font);
+    program_.Set("uMode", 2);
+    GlStream::DrawRange(texts_.first, texts_.count);
+  }
+  glDepthMask(GL_TRUE);
+  glBindVertexArray(0);
+  CheckGl("effects pass");
+}
+
+}  // namespace swish

@@ -1,0 +1,31 @@
+#include "platform/render/gl/GlFontTexture.h"
+
+#include "platform/ui/FontAtlas.h"
+
+namespace swish {
+
+GlFontTexture::GlFontTexture() {
+  glGenTextures(1, &texture_);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlFontTexture::~GlFontTexture() { glDeleteTextures(1, &texture_); }
+
+void GlFontTexture::Bind(const FontAtlas& atlas) {
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, texture_);
+  if (&atlas == atlas_ && atlas.Revision() == revision_) return;
+  const auto& pixels = atlas.Pixels();
+  if (pixels.size() < static_cast<std::size_t>(atlas.Width()) * atlas.Height()) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of single bytes
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+               pixels.data());
+  atlas_ = &atlas;
+  revision_ = atlas.Revision();
+}
+
+}  // namespace swish

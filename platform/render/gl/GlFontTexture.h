@@ -1,0 +1,28 @@
+#pragma once
+// GlFontTexture: the UI font atlas as a one-channel texture, uploaded again whenever the atlas
+// has grown (its Revision() changed).
+#include <epoxy/gl.h>
+
+#include <cstdint>
+
+namespace swish {
+
+class FontAtlas;
+
+class GlFontTexture {
+ public:
+  GlFontTexture();
+  GlFontTexture(const GlFontTexture&) = delete;
+  GlFontTexture& operator=(const GlFontTexture&) = delete;
+  ~GlFontTexture();
+
+  // Brings the texture up to date with `atlas` and binds it to texture unit 0.
+  void Bind(const FontAtlas& atlas);
+
+ private:
+  GLuint texture_ = 0;
+  const FontAtlas* atlas_ = nullptr;
+  std::uint64_t revision_ = 0;
+};
+
+}  // namespace swish

@@ -1,0 +1,42 @@
+#pragma once
+// GlMeshCache: each Mesh's vertex and index buffers on the GPU, uploaded on first draw and
+// released once the mesh itself is gone. Meshes are not changed after they are first drawn.
+#include <epoxy/gl.h>
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/render/Mesh.h"
+
+namespace swish {
+
+struct GpuMesh {
+  GLuint vao = 0, vbo = 0, ebo = 0;
+  std::vector<std::size_t> firstIndex;  // per submesh, into the index buffer
+  std::vector<std::size_t> indexCount;
+};
+
+class GlMeshCache {
+ public:
+  GlMeshCache() = default;
+  GlMeshCache(const GlMeshCache&) = delete;
+  GlMeshCache& operator=(const GlMeshCache&) = delete;
+  ~GlMeshCache();
+
+  const GpuMesh& Get(const std::shared_ptr<const Mesh>& mesh);
+  // Frees the buffers of meshes that no longer exist.
+  void ReleaseGone();
+
+ private:
+  struct Entry {
+    std::weak_ptr<const Mesh> mesh;
+    GpuMesh gpu;
+  };
+  static GpuMesh Upload(const Mesh& mesh);
+  static void Free(GpuMesh& gpu);
+
+  std::unordered_map<const Mesh*, Entry> entries_;
+};
+
+}  // namespace swish

@@ -1,0 +1,38 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include "platform/render/gl/GlCheck.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+
+namespace swish {
+
+GlRenderer::GlRenderer() { CheckGl("renderer set-up"); }
+
+void GlRenderer::DrawScene(Scene& scene, int width, int height) {
+  GatherRenderFrame(
+      scene, height > 0 ? static_cast<float>(width) / static_cast<float>(height) : 1.0f, frame_);
+  Canvas* canvas = scene.GetSystem<Canvas>();
+  Draw(frame_, canvas ? &canvas->drawList() : nullptr, canvas ? &canvas->font() : nullptr, width,
+       height);
+}
+
+void GlRenderer::Draw(const RenderFrame& frame, const UiDrawList* ui, FontAtlas* font, int width,
+                      int height) {
+  glViewport(0, 0, width, height);
+  const Vec4& sky = frame.environment.clearColor;
+  glClearColor(sky.r, sky.g, sky.b, 1.0f);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (frame.environment.hasCamera) {
+    meshes_.Draw(frame);
+    effects_.Build(frame, font);
+    effects_.Draw(frame, fontTexture_, font);
+    meshes_.cache().ReleaseGone();
+  }
+  if (ui && font) ui_.Draw(*ui, *font, fontTexture_, width, height);
+  CheckGl("frame");
+}
+
+}  // namespace swish

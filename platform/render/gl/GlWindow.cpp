@@ -1,0 +1,61 @@
+#include "platform/render/gl/GlWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+namespace swish {
+
+std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::string* error) {
+  const auto fail = [&](const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+    return nullptr;
+  };
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video does not start");
+  // With no display SDL falls back to drivers that show nothing; only take them when asked to.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (error) *error = "no X11 or Wayland server found";
+    return nullptr;
+  }
+
+  std::unique_ptr<GlWindow> window(new GlWindow());
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+  window->window_ = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     options.width, options.height, flags);
+  if (!window->window_) return fail("cannot open a window");
+  window->context_ = SDL_GL_CreateContext(window->window_);
+  if (!window->context_) return fail("no OpenGL 3.3 core context");
+  // Adaptive vsync first: it tears rather than halving the rate on a late frame.
+  window->vsync_ =
+      options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
+  if (!options.vsync) SDL_GL_SetSwapInterval(0);
+  if (epoxy_gl_version() < 33) {
+    if (error) *error = "no OpenGL 3.3 core context (the driver offers less)";
+    return nullptr;
+  }
+  return window;
+}
+
+GlWindow::~GlWindow() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // The last subsystem gone: let SDL release what it holds for the whole program (D-Bus).
+  if (SDL_WasInit(0) == 0) SDL_Quit();
+}
+
+void GlWindow::DrawableSize(int& width, int& height) const {
+  SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
+void GlWindow::Present() { SDL_GL_SwapWindow(window_); }
+
+}  // namespace swish

@@ -1,0 +1,28 @@
+#pragma once
+// SdlHaptics: the light impact as a short, soft rumble of the first game controller that can
+// rumble; with none connected it does nothing. Needs SDL's game controller subsystem, which it
+// starts and stops itself.
+#include "platform/services/Haptics.h"
+
+struct _SDL_GameController;
+
+namespace swish {
+
+class SdlHaptics : public Haptics {
+ public:
+  SdlHaptics();
+  SdlHaptics(const SdlHaptics&) = delete;
+  SdlHaptics& operator=(const SdlHaptics&) = delete;
+  ~SdlHaptics() override;
+
+  void LightImpact() override;
+
+ private:
+  // Looks for a controller when there is none or the one held was unplugged.
+  _SDL_GameController* Controller();
+
+  bool started_ = false;
+  _SDL_GameController* controller_ = nullptr;
+};
+
+}  // namespace swish

@@ -1,0 +1,213 @@
+#include "platform/services/SqliteSettingsStore.h"
+
+#include <limits>
+#include <utility>
+#include <vector>
+
+#include "platform/services/Log.h"
+
+namespace swish {
+
+namespace {
+
+constexpr char kCreate[] = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value NOT NULL)";
+constexpr char kSelect[] = "SELECT value FROM prefs WHERE key = ?1";
+constexpr char kUpsert[] =
+    "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+    "ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr char kDelete[] = "DELETE FROM prefs WHERE key = ?1";
+
+// What kind of object "prefs" is and its columns as name:TYPE:notnull:pk. The value column has
+// no type on purpose: without an affinity SQLite keeps integers as INTEGER and text as TEXT.
+constexpr char kShapeQuery[] =
+    "SELECT (SELECT type FROM sqlite_schema WHERE name = 'prefs' COLLATE NOCASE),"
+    " (SELECT group_concat(name || ':' || upper(type) || ':' || \"notnull\" || ':' || pk, ',')"
+    " FROM pragma_table_info('prefs'))";
+constexpr std::string_view kExpectedShape = "key:TEXT:0:1,value::1:0";
+
+// How long the frame connection waits for a lock held by another program using the file.
+constexpr int kBusyTimeoutMs = 250;
+
+bool IsDamage(int result) {
+  const int primary = result & 0xff;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+}
+
+std::string Message(sqlite3* db) { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+
+// Runs `sql` and keeps the text of its first row's columns (none when it answers no row).
+int FirstRow(sqlite3* db, const char* sql, std::vector<std::string>& row) {
+  row.clear();
+  sqlite3_stmt* raw = nullptr;
+  int result = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  SqliteStatement statement(raw);
+  if (result != SQLITE_OK) return result;
+  result = sqlite3_step(raw);
+  if (result == SQLITE_DONE) return SQLITE_OK;
+  if (result != SQLITE_ROW) return result;
+  for (int i = 0; i < sqlite3_column_count(raw); ++i) {
+    const unsigned char* text = sqlite3_column_text(raw, i);
+    row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
+  }
+  return SQLITE_OK;
+}
+
+void BindText(const StatementUse& use, int index, std::string_view text) {
+  // An empty view may have no data pointer, and a null pointer would bind SQL NULL.
+  sqlite3_bind_text64(use.get(), index, text.empty() ? "" : text.data(), text.size(), SQLITE_STATIC,
+                      SQLITE_UTF8);
+}
+
+SqliteSettingsStore::Opened Failure(sqlite3* db, int result) {
+  return {nullptr, IsDamage(result), Message(db)};
+}
+
+}  // namespace
+
+SqliteSettingsStore::SqliteSettingsStore(SqliteConnection db, std::string path, Log* log)
+    : db_(std::move(db)), path_(std::move(path)), log_(log) {}
+
+SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& path, Log* log) {
+  sqlite3* raw = nullptr;
+  int result =
+      sqlite3_open_v2(path.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteConnection db(raw);
+  if (result != SQLITE_OK) return Failure(raw, result);
+  sqlite3_extended_result_codes(raw, 1);
+  sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+  // Until the file is accepted, closing must not fold a write-ahead log into it: a rejected
+  // file is moved aside with the bytes it had.
+  sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, false, "the file is read-only"};
+
+  // Reading the whole file finds random bytes ("file is not a database") and cut-off files.
+  std::vector<std::string> row;
+  if ((result = FirstRow(raw, "PRAGMA quick_check", row)) != SQLITE_OK) return Failure(raw, result);
+  if (row.empty() || row[0] != "ok")
+    return {nullptr, true, "integrity check: " + (row.empty() ? std::string("no answer") : row[0])};
+  if ((result = FirstRow(raw, kShapeQuery, row)) != SQLITE_OK) return Failure(raw, result);
+  if (!row[0].empty() && (row[0] != "table" || row[1] != kExpectedShape))
+    return {nullptr, true, "its prefs table has another shape"};
+
+  // Durability: in WAL mode with synchronous=NORMAL a commit has written its pages into the
+  // log file (the OS page cache) when it returns, so it survives a crash or kill of the program.
+  // Only a power loss or an OS crash may lose the last commits; progress of a casual game does
+  // not warrant an fsync per write on the frame thread.
+  if ((result = FirstRow(raw, "PRAGMA journal_mode=WAL", row)) != SQLITE_OK)
+    return Failure(raw, result);
+  const bool writeAheadLog = !row.empty() && row[0] == "wal";
+  // The frame thread never checkpoints by itself; the WalCheckpointer does it off that thread.
+  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0"})
+    if ((result = sqlite3_exec(raw, pragma, nullptr, nullptr, nullptr)) != SQLITE_OK)
+      return Failure(raw, result);
+
+  Opened opened = Configure(std::move(db), path, log);
+  if (!opened.store) return opened;
+  // Accepted: closing the store may now fold the log in and remove it.
+  sqlite3_db_config(opened.store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  if (writeAheadLog) opened.store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
+  return opened;
+}
+
+SqliteSettingsStore::Opened SqliteSettingsStore::OpenMemory(Log* log) {
+  sqlite3* raw = nullptr;
+  const int result = sqlite3_open_v2(
+      ":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteConnection db(raw);
+  if (result != SQLITE_OK) return Failure(raw, result);
+  return Configure(std::move(db), "", log);
+}
+
+SqliteSettingsStore::Opened SqliteSettingsStore::Configure(SqliteConnection db,
+                                                           const std::string& path, Log* log) {
+  sqlite3* raw = db.get();
+  int result = sqlite3_exec(raw, kCreate, nullptr, nullptr, nullptr);
+  if (result != SQLITE_OK) return Failure(raw, result);
+  std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db), path, log));
+  for (auto [sql, statement] :
+       {std::pair{kSelect, &store->select_}, std::pair{kUpsert, &store->upsert_},
+        std::pair{kDelete, &store->delete_}}) {
+    sqlite3_stmt* prepared = nullptr;
+    result = sqlite3_prepare_v3(raw, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    statement->reset(prepared);
+    if (result != SQLITE_OK) return Failure(raw, result);
+  }
+  return {std::move(store), false, {}};
+}
+
+bool SqliteSettingsStore::Find(const StatementUse& lookup, std::string_view key) const {
+  BindText(lookup, 1, key);
+  const int result = sqlite3_step(lookup.get());
+  if (result == SQLITE_ROW) return true;
+  if (result != SQLITE_DONE) ReportFailure("read", key);
+  return false;
+}
+
+void SqliteSettingsStore::Commit(const StatementUse& write, std::string_view key) {
+  BindText(write, 1, key);
+  if (sqlite3_step(write.get()) != SQLITE_DONE) {
+    ReportFailure("save", key);
+    return;
+  }
+  failing_ = false;
+  if (checkpointer_) checkpointer_->NoteWrite();
+}
+
+void SqliteSettingsStore::ReportFailure(std::string_view action, std::string_view key) const {
+  if (failing_) return;
+  failing_ = true;
+  ReportError(log_, "settings store: could not " + std::string(action) + " \"" + std::string(key) +
+                        "\": " + Message(db_.get()));
+}
+
+std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  StatementUse lookup(select_);
+  if (!Find(lookup, key) || sqlite3_column_type(lookup.get(), 0) != SQLITE_INTEGER)
+    return defaultValue;
+  const sqlite3_int64 value = sqlite3_column_int64(lookup.get(), 0);
+  // Only this store writes the file, with 32-bit values; a wider one was put there by hand.
+  if (value < std::numeric_limits<std::int32_t>::min() ||
+      value > std::numeric_limits<std::int32_t>::max())
+    return defaultValue;
+  return static_cast<std::int32_t>(value);
+}
+
+void SqliteSettingsStore::SetInt(std::string_view key, std::int32_t value) {
+  StatementUse write(upsert_);
+  sqlite3_bind_int(write.get(), 2, value);
+  Commit(write, key);
+}
+
+std::string SqliteSettingsStore::GetString(std::string_view key,
+                                           std::string_view defaultValue) const {
+  StatementUse lookup(select_);
+  if (!Find(lookup, key) || sqlite3_column_type(lookup.get(), 0) != SQLITE_TEXT)
+    return std::string(defaultValue);
+  const unsigned char* text = sqlite3_column_text(lookup.get(), 0);
+  return std::string(reinterpret_cast<const char*>(text),
+                     static_cast<std::size_t>(sqlite3_column_bytes(lookup.get(), 0)));
+}
+
+void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
+  StatementUse write(upsert_);
+  BindText(write, 2, value);
+  Commit(write, key);
+}
+
+bool SqliteSettingsStore::HasKey(std::string_view key) const {
+  StatementUse lookup(select_);
+  return Find(lookup, key);
+}
+
+void SqliteSettingsStore::DeleteKey(std::string_view key) {
+  StatementUse write(delete_);
+  Commit(write, key);
+}
+
+void SqliteSettingsStore::Checkpoint() {
+  if (path_.empty()) return;
+  sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+}
+
+}  // namespace swish

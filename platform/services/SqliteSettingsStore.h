@@ -1,0 +1,55 @@
+#pragma once
+// SqliteSettingsStore: the settings store over one SQLite connection, on a file or in memory.
+// SettingsStore::Open decides what to do with a file this class cannot use.
+#include <memory>
+#include <string>
+
+#include "platform/services/SettingsStore.h"
+#include "platform/services/SqliteHandles.h"
+#include "platform/services/WalCheckpointer.h"
+
+namespace swish {
+
+class SqliteSettingsStore final : public SettingsStore {
+ public:
+  // What opening a file came to: a store, or the reason there is none.
+  struct Opened {
+    std::unique_ptr<SqliteSettingsStore> store;
+    // The file is there but is no usable store: not SQLite, corrupt, or a prefs table of
+    // another shape. Otherwise the location itself failed (permissions, locks, I/O).
+    bool damaged = false;
+    std::string reason;
+  };
+  // Never writes to a file it rejects, so a rejected file keeps its bytes.
+  static Opened OpenFile(const std::string& path, Log* log);
+  // Fails only when SQLite cannot allocate.
+  static Opened OpenMemory(Log* log);
+
+  std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
+  void SetInt(std::string_view key, std::int32_t value) override;
+  std::string GetString(std::string_view key, std::string_view defaultValue) const override;
+  void SetString(std::string_view key, std::string_view value) override;
+  bool HasKey(std::string_view key) const override;
+  void DeleteKey(std::string_view key) override;
+  void Checkpoint() override;
+  const std::string& Path() const override { return path_; }
+
+ private:
+  SqliteSettingsStore(SqliteConnection db, std::string path, Log* log);
+  static Opened Configure(SqliteConnection db, const std::string& path, Log* log);
+  // Steps the lookup of `key`; the use holds the value row when the key exists.
+  bool Find(const StatementUse& lookup, std::string_view key) const;
+  void Commit(const StatementUse& write, std::string_view key);
+  void ReportFailure(std::string_view action, std::string_view key) const;
+
+  SqliteConnection db_;
+  std::string path_;
+  Log* log_;
+  SqliteStatement select_;
+  SqliteStatement upsert_;
+  SqliteStatement delete_;
+  mutable bool failing_ = false;  // reports a run of failures once, not once per frame
+  std::unique_ptr<WalCheckpointer> checkpointer_;  // last: stops before the connection closes
+};
+
+}  // namespace swish

@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/services/Log.h"
+#include "platform/services/SettingsStore.h"
+#include "tests/platform/services/TempDir.h"
+
+namespace swish {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// Runs `sql` on a store file the way the sqlite3 shell would, past the store, and answers the
+// first column of every row as text ("NULL" for SQL NULL).
+std::vector<std::string> Query(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  std::vector<std::string> rows;
+  if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+      SQLITE_OK) {
+    sqlite3_exec(
+        db, sql.c_str(),
+        [](void* out, int, char** values, char**) {
+          static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "NULL");
+          return 0;
+        },
+        &rows, nullptr);
+  }
+  sqlite3_close(db);
+  return rows;
+}
+
+class SettingsStoreTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<SettingsStore> OpenStore() { return SettingsStore::Open(path, &log); }
+
+  TempDir dir;
+  std::string path = dir.File("progress.db");
+  MemoryLogSink lines;
+  Log log;
+  void SetUp() override { log.AddSink(lines); }
+};
+
+TEST_F(SettingsStoreTest, MissingKeysAnswerTheDefault) {
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("Level", 1), 1);
+  EXPECT_EQ(store->GetInt("Gems"), 0);
+  EXPECT_EQ(store->GetString("skinids", "AQ=="), "AQ==");
+  EXPECT_EQ(store->GetString("skinids"), "");
+  EXPECT_FALSE(store->HasKey("Level"));
+  EXPECT_TRUE(lines.lines.empty());
+}
+
+TEST_F(SettingsStoreTest, ReadingTheOtherKindAnswersTheDefault) {
+  auto store = OpenStore();
+  store->SetString("skinids", "12");
+  store->SetInt("Level", 3);
+  EXPECT_EQ(store->GetInt("skinids", -1), -1);
+  EXPECT_EQ(store->GetString("Level", "none"), "none");
+  EXPECT_TRUE(store->HasKey("skinids"));
+  // A key changes kind with the last write.
+  store->SetInt("skinids", 4);
+  EXPECT_EQ(store->GetInt("skinids", -1), 4);
+  store.reset();
+  EXPECT_EQ(Query(path, "SELECT typeof(value) FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"integer", "integer"}));
+}
+
+TEST_F(SettingsStoreTest, ValuesSurviveClosingAndReopening) {
+  {
+    auto store = OpenStore();
+    store->SetInt("High Score", std::numeric_limits<std::int32_t>::max());
+    store->SetInt("Gems", std::numeric_limits<std::int32_t>::min());
+    store->SetString("fruitids", "AQAAAAA=");
+    store->SetInt("Taptic", 1);
+    store->DeleteKey("Taptic");
+    EXPECT_EQ(store->Path(), path);
+  }
+  // Closing folds the write-ahead log into the file and removes it.
+  EXPECT_FALSE(fs::exists(path + "-wal"));
+  EXPECT_EQ(Query(path, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
+  EXPECT_EQ(Query(path, "SELECT sql FROM sqlite_schema WHERE name = 'prefs'"),
+            std::vector<std::string>{"CREATE TABLE prefs(key TEXT PRIMARY KEY, value NOT NULL)"});
+
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("High Score"), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(store->GetInt("Gems"), std::numeric_limits<std::int32_t>::min());
+  EXPECT_EQ(store->GetString("fruitids"), "AQAAAAA=");
+  EXPECT_FALSE(store->HasKey("Taptic"));
+}
+
+TEST_F(SettingsStoreTest, KeysAndTextAreStoredLiterally) {
+  const std::vector<std::string> keys = {
+      "High Score", "it's", "\"quoted\"",          "x'); DROP TABLE prefs; --",
+      "%_*",        "",     "Spielstand \xC3\xBC", std::string("nul\0inside", 10)};
+  {
+    auto store = OpenStore();
+    for (const std::string& key : keys) store->SetString(key, key + "=value");
+  }
+  auto store = OpenStore();
+  for (const std::string& key : keys) EXPECT_EQ(store->GetString(key), key + "=value") << key;
+  EXPECT_FALSE(store->HasKey("it''s"));
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM prefs"),
+            std::vector<std::string>{std::to_string(keys.size())});
+  EXPECT_EQ(Query(path, "SELECT value FROM prefs WHERE key = 'it''s'"),
+            std::vector<std::string>{"it's=value"});
+}
+
+TEST_F(SettingsStoreTest, AnIntegerTooWideForThirtyTwoBitsAnswersTheDefault) {
+  OpenStore()->SetInt("Gems", 1);
+  Query(path, "UPDATE prefs SET value = 4294967296");
+  EXPECT_EQ(OpenStore()->GetInt("Gems", 7), 7);
+}
+
+TEST_F(SettingsStoreTest, CheckpointFoldsTheLogIntoTheFile) {
+  // A copy of the main file alone, without its -wal, holds what has been checkpointed.
+  const std::string copy = dir.File("copy.db");
+  auto folded = [&](const std::string& key) {
+    fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+    return Query(copy, "SELECT count(*) FROM prefs WHERE key = '" + key + "'") ==
+           std::vector<std::string>{"1"};
+  };
+  auto store = OpenStore();
+  store->SetInt("Level", 2);
+  store->Checkpoint();
+  EXPECT_TRUE(folded("Level"));
+
+  // A burst of writes is folded in by the store itself, off the writing thread.
+  for (int i = 0; i < 1000; ++i) store->SetInt("burst" + std::to_string(i), i);
+  bool done = false;
+  for (int wait = 0; wait < 100 && !done; ++wait) {
+    done = folded("burst767");
+    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(done);
+}
+
+TEST_F(SettingsStoreTest, EveryWriteThatReturnedSurvivesAKill) {
+  int reports[2];
+  ASSERT_EQ(pipe(reports), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    close(reports[0]);
+    auto store = SettingsStore::Open(path);
+    for (std::int32_t i = 0;; ++i) {
+      store->SetInt("write" + std::to_string(i), i);
+      if (write(reports[1], &i, sizeof i) != sizeof i) _exit(1);
+    }
+  }
+  close(reports[1]);
+  std::vector<std::int32_t> reported;
+  std::int32_t value = 0;
+  // Well past several background checkpoints, then kill mid-stream.
+  while (reported.size() < 3000 && read(reports[0], &value, sizeof value) == sizeof value)
+    reported.push_back(value);
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  while (read(reports[0], &value, sizeof value) == sizeof value) reported.push_back(value);
+  close(reports[0]);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  ASSERT_GE(reported.size(), 3000u);
+
+  auto store = OpenStore();
+  for (std::int32_t i : reported)
+    ASSERT_EQ(store->GetInt("write" + std::to_string(i), -1), i) << "lost write " << i;
+  EXPECT_TRUE(lines.lines.empty());
+}
+
+// A file that is not a usable store.
+struct BadFile {
+  const char* name;
+  void (*make)(const std::string& path);
+  friend void PrintTo(const BadFile& file, std::ostream* out) { *out << file.name; }
+};
+
+std::string SomeRandomBytes() {
+  std::string bytes;
+  std::uint32_t state = 12345;
+  for (int i = 0; i < 8192; ++i) {
+    state = state * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>(state >> 24));
+  }
+  return bytes;
+}
+
+void MakeTruncatedStore(const std::string& path) {
+  {
+    auto store = SettingsStore::Open(path);
+    for (int i = 0; i < 400; ++i)
+      store->SetString("key" + std::to_string(i), std::string(100, 'x'));
+  }
+  fs::resize_file(path, fs::file_size(path) / 2);
+}
+
+const BadFile kDamagedFiles[] = {
+    {"RandomBytes", [](const std::string& path) { WriteBytes(path, SomeRandomBytes()); }},
+    {"TextFile", [](const std::string& path) { WriteBytes(path, "Level=12\nGems=300\n"); }},
+    {"TruncatedStore", MakeTruncatedStore},
+    {"PrefsOfAnotherShape",
+     [](const std::string& path) {
+       Query(path,
+             "CREATE TABLE prefs(key TEXT, value TEXT); INSERT INTO prefs VALUES('Level','3')");
+     }},
+};
+
+class DamagedStoreFile : public SettingsStoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(DamagedStoreFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
+  GetParam().make(path);
+  WriteBytes(path + "-wal", "not a log either");
+  const std::string original = ReadBytes(path);
+
+  auto store = OpenStore();
+
+  ASSERT_EQ(lines.lines.size(), 1u);
+  EXPECT_EQ(lines.lines[0].level, LogLevel::Error);
+  const std::string& text = lines.lines[0].text;
+  EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
+  const std::size_t start = text.find(path + ".damaged-");
+  ASSERT_NE(start, std::string::npos) << text;
+  const std::string aside = text.substr(start, text.find(' ', start) - start);
+  EXPECT_EQ(ReadBytes(aside), original);
+  EXPECT_EQ(ReadBytes(aside + "-wal"), "not a log either");
+  EXPECT_FALSE(fs::exists(path + "-wal") && ReadBytes(path + "-wal") == "not a log either");
+
+  EXPECT_EQ(store->Path(), path);
+  EXPECT_EQ(store->GetInt("Level", 1), 1);
+  store->SetInt("Level", 5);
+  store.reset();
+  EXPECT_EQ(OpenStore()->GetInt("Level", 1), 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreFile, ::testing::ValuesIn(kDamagedFiles),
+                         [](const auto& kind) { return std::string(kind.param.name); });
+
+// A location where no file can be kept: the game runs on a store in memory.
+void ExpectRunsInMemory(SettingsStore& store, const MemoryLogSink& lines) {
+  ASSERT_EQ(lines.lines.size(), 1u);
+  EXPECT_NE(lines.lines[0].text.find("in memory"), std::string::npos) << lines.lines[0].text;
+  EXPECT_EQ(store.Path(), "");
+  store.SetInt("Level", 4);
+  EXPECT_EQ(store.GetInt("Level"), 4);
+}
+
+TEST_F(SettingsStoreTest, ADirectoryAtThePathRunsInMemoryAndIsLeftAlone) {
+  fs::create_directory(path);
+  WriteBytes(path + "/inside", "kept");
+  auto store = OpenStore();
+  ExpectRunsInMemory(*store, lines);
+  EXPECT_EQ(ReadBytes(path + "/inside"), "kept");
+}
+
+TEST_F(SettingsStoreTest, AFileWhereTheFolderShouldBeRunsInMemory) {
+  WriteBytes(dir.File("data"), "a file");
+  path = dir.File("data/progress.db");
+  auto store = OpenStore();
+  ExpectRunsInMemory(*store, lines);
+  EXPECT_EQ(ReadBytes(dir.File("data")), "a file");
+}
+
+TEST_F(SettingsStoreTest, MissingFoldersAreCreated) {
+  path = dir.File("a/b/progress.db");
+  OpenStore()->SetInt("Level", 2);
+  EXPECT_EQ(OpenStore()->GetInt("Level"), 2);
+  EXPECT_TRUE(lines.lines.empty());
+}
+
+TEST_F(SettingsStoreTest, AFolderWithoutWritePermissionRunsInMemory) {
+  // Root ignores file permissions, so there is nothing to refuse it.
+  if (geteuid() == 0) GTEST_SKIP() << "running as root, which ignores permissions";
+  const fs::path locked = dir.path() / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  path = (locked / "progress.db").string();
+  auto store = OpenStore();
+  fs::permissions(locked, fs::perms::owner_all);
+  ExpectRunsInMemory(*store, lines);
+}
+
+TEST(SettingsStoreInMemory, KeepsValuesForItsLifetime) {
+  auto store = SettingsStore::InMemory();
+  store->SetInt("Level", 9);
+  store->SetString("skinids", "AQ==");
+  store->Checkpoint();
+  EXPECT_EQ(store->GetInt("Level"), 9);
+  EXPECT_EQ(store->GetString("skinids"), "AQ==");
+  EXPECT_EQ(store->Path(), "");
+}
+
+}  // namespace
+}  // namespace swish
