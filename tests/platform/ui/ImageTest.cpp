@@ -14,6 +14,8 @@ struct FillCase {
   float stored;
 };
 
+void PrintTo(const FillCase& c, std::ostream* os) { *os << c.set << " -> " << c.stored; }
+
 class ImageFillAmount : public ::testing::TestWithParam<FillCase> {};
 
 TEST_P(ImageFillAmount, IsHeldWithinZeroAndOne) {

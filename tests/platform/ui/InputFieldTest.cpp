@@ -34,6 +34,8 @@ struct TypedCase {
   std::string expected;
 };
 
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
 class InputFieldTyping : public InputFieldTest, public ::testing::WithParamInterface<TypedCase> {};
 
 TEST_P(InputFieldTyping, KeepsSafeTextWithinTheLimitInCodePoints) {
