@@ -41,7 +41,10 @@ void Input::BeginFrame() {
 }
 
 void Input::Fold(const PointerEvent& event) {
-  if (event.fingerId >= 0) FoldTouch(event);
+  if (event.fingerId >= 0)
+    FoldTouch(event);
+  else
+    mousePosition_ = event.position;
   FoldPrimary(event);
 }
 

@@ -76,6 +76,8 @@ class Input : public SceneSystem {
   bool PointerReleased() const { return released_; }  // came up this frame
   // Where the primary pointer is, or was last; the mouse moves it while nothing is held.
   Vec2 PointerPosition() const { return position_; }
+  // Where the mouse last was, once it has moved or pressed; touches never move it.
+  const std::optional<Vec2>& MousePosition() const { return mousePosition_; }
   const std::vector<Touch>& Touches() const { return touches_; }
   const std::string& TypedText() const { return typedText_; }
 
@@ -94,6 +96,7 @@ class Input : public SceneSystem {
   bool pressed_ = false;
   bool released_ = false;
   Vec2 position_{0.0f, 0.0f};
+  std::optional<Vec2> mousePosition_;
 };
 
 }  // namespace swish

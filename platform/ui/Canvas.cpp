@@ -135,9 +135,10 @@ PointerTarget* Canvas::TargetAt(Vec2 windowPosition, Component** owner) const {
 }
 
 bool Canvas::IsPointerOverWidget() const {
-  if (hasMouse_ && RaycastAt(mousePosition_)) return true;
   const Input* input = scene_ ? scene_->GetSystem<Input>() : nullptr;
-  if (!input || input->Touches().empty()) return false;
+  if (!input) return false;
+  if (input->MousePosition() && RaycastAt(*input->MousePosition())) return true;
+  if (input->Touches().empty()) return false;
   const Touch& first = input->Touches().front();
   return first.phase == TouchPhase::Began && RaycastAt(first.position);
 }
@@ -161,18 +162,6 @@ void Canvas::Focus(InputField* field) {
 PointerTarget* Canvas::PressedTarget() const {
   Component* owner = pressed_.get();
   return owner && owner->IsLive() ? dynamic_cast<PointerTarget*>(owner) : nullptr;
-}
-
-void Canvas::TrackMouse(const Input& input) {
-  // Input tells the primary pointer, not which device it is. While no finger is down, a
-  // pointer that moves or presses is the mouse; a finger that lifts leaves the pointer where
-  // it was, which does not count as the mouse arriving there.
-  const Vec2 position = input.PointerPosition();
-  if (input.Touches().empty() && (input.PointerPressed() || position != lastPointerPosition_)) {
-    hasMouse_ = true;
-    mousePosition_ = position;
-  }
-  lastPointerPosition_ = position;
 }
 
 void Canvas::RoutePointer(const Input& input) {
@@ -200,7 +189,6 @@ void Canvas::RoutePointer(const Input& input) {
 void Canvas::BeginFrame() {
   const Input* input = scene_ ? scene_->GetSystem<Input>() : nullptr;
   if (!input) return;
-  TrackMouse(*input);
   RoutePointer(*input);
   if (InputField* field = FocusedField(); field && !input->TypedText().empty())
     field->Type(input->TypedText());

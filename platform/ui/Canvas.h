@@ -61,8 +61,7 @@ class Canvas : public SceneSystem {
   const UiDrawList& drawList() const { return drawList_; }
 
   // Whether the mouse, or the first touch in the frame it went down, is over a live widget
-  // that is a raycast target. The mouse counts where it last moved or pressed while no finger
-  // was down.
+  // that is a raycast target.
   bool IsPointerOverWidget() const;
   // The top-most live raycast-target widget at a point in window pixels, or null.
   Widget* RaycastAt(Vec2 windowPosition) const;
@@ -89,7 +88,6 @@ class Canvas : public SceneSystem {
   static UiBox Place(const Transform& transform, const RectTransform& rect, const UiBox& parent);
   PointerTarget* PressedTarget() const;
   PointerTarget* TargetAt(Vec2 windowPosition, Component** owner) const;
-  void TrackMouse(const Input& input);
   void RoutePointer(const Input& input);
 
   Scene* scene_ = nullptr;
@@ -100,9 +98,6 @@ class Canvas : public SceneSystem {
   mutable std::vector<Ref<Widget>> widgets_;  // every widget that woke, in that order
   Ref<Component> pressed_;                    // the target the pointer went down on
   Ref<Component> focused_;                    // the input field with the focus
-  bool hasMouse_ = false;
-  Vec2 mousePosition_{0.0f, 0.0f};
-  Vec2 lastPointerPosition_{0.0f, 0.0f};
 };
 
 }  // namespace swish
