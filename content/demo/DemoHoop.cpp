@@ -2,6 +2,7 @@
 
 #include "content/demo/DemoLayout.h"
 #include "content/demo/DemoProps.h"
+#include "content/demo/DemoScoreboard.h"
 #include "content/demo/NetStrings.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Cloth.h"
@@ -103,7 +104,7 @@ void BuildNet(Scene& scene, Transform& hoop, SphereCollider& ball) {
   }
 }
 
-void BuildTriggers(Scene& scene, Transform& hoop) {
+DemoScoreboard& BuildTriggers(Scene& scene, Transform& hoop) {
   const float inner = 2.0f * (kRimRadius - kRimTubeRadius) * 0.8f;
   GameObject& upper = scene.CreateGameObject("UpperTrigger", &hoop);
   upper.transform().SetLocalPosition(Vec3(0.0f, -kUpperTriggerDepth * 0.5f - 0.02f, 0.0f));
@@ -111,18 +112,18 @@ void BuildTriggers(Scene& scene, Transform& hoop) {
   GameObject& lower = scene.CreateGameObject("LowerTrigger", &hoop);
   lower.transform().SetLocalPosition(Vec3(0.0f, -kLowerTriggerBelowRim, 0.0f));
   AddBoxCollider(lower, Vec3(inner, 0.1f, inner), true);
+  return lower.AddComponent<DemoScoreboard>();
 }
 
 }  // namespace
 
-GameObject& BuildHoop(Scene& scene, SphereCollider& ball) {
+DemoScoreboard& BuildHoop(Scene& scene, SphereCollider& ball) {
   GameObject& hoop = scene.CreateGameObject("Hoop");
   hoop.transform().SetPosition(kRimCenter);
   BuildPoleAndBoard(scene, hoop.transform());
   BuildRim(scene, hoop.transform());
   BuildNet(scene, hoop.transform(), ball);
-  BuildTriggers(scene, hoop.transform());
-  return hoop;
+  return BuildTriggers(scene, hoop.transform());
 }
 
 }  // namespace swish::demo

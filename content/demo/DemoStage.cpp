@@ -5,9 +5,11 @@
 #include "content/demo/BallLauncher.h"
 #include "content/demo/DemoFigure.h"
 #include "content/demo/DemoHoop.h"
+#include "content/demo/DemoHud.h"
 #include "content/demo/DemoLayout.h"
 #include "content/demo/DemoObstacle.h"
 #include "content/demo/DemoProps.h"
+#include "content/demo/DemoScoreboard.h"
 #include "content/demo/DemoStreet.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
@@ -73,7 +75,7 @@ SphereCollider& BuildBall(Scene& scene) {
   return sphere;
 }
 
-void BuildThrow(Scene& scene, Rigidbody& ball) {
+BallLauncher& BuildThrow(Scene& scene, Rigidbody& ball) {
   GameObject& arcObject = scene.CreateGameObject("Trajectory");
   auto& arc = arcObject.AddComponent<LineRenderer>();
   arc.setup.width = 0.07f;
@@ -87,6 +89,7 @@ void BuildThrow(Scene& scene, Rigidbody& ball) {
   launcher.setup.target = kRimCenter;
   launcher.setup.flightSeconds = kFlightSeconds;
   launcher.setup.periodSeconds = kLaunchPeriodSeconds;
+  return launcher;
 }
 
 }  // namespace
@@ -98,9 +101,10 @@ void BuildDemoStage(Scene& scene) {
   BuildSkyAndLight(scene);
   BuildStreet(scene);
   SphereCollider& ball = BuildBall(scene);
-  BuildHoop(scene, ball);
+  DemoScoreboard& scoreboard = BuildHoop(scene, ball);
   BuildObstacle(scene);
-  BuildThrow(scene, *ball.gameObject().GetComponent<Rigidbody>());
+  BallLauncher& launcher = BuildThrow(scene, *ball.gameObject().GetComponent<Rigidbody>());
+  BuildHud(scene, scoreboard, launcher);
 }
 
 }  // namespace swish

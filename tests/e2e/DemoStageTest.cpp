@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "content/demo/BallLauncher.h"
 #include "content/demo/DemoLayout.h"
 #include "content/demo/DemoStage.h"
+#include "platform/input/Input.h"
+#include "platform/input/InputScript.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "tests/platform/physics/PhysicsFixture.h"
 
 namespace swish::testing {
@@ -28,6 +34,9 @@ struct DemoStageTest : ::testing::Test {
       fx.Step();
       flight.push_back(ball->transform().Position());
     }
+  }
+  std::string Label(std::string_view name) const {
+    return fx.scene.Find(name)->GetComponent<Text>()->text();
   }
   std::vector<std::string> Entries(std::string_view kind) const {
     std::vector<std::string> found;
@@ -49,6 +58,23 @@ TEST_F(DemoStageTest, EveryThrowDropsThroughBothTriggersTouchingNoRim) {
                                       "Ball:Trigger:UpperTrigger", "Ball:Trigger:LowerTrigger"}));
   EXPECT_TRUE(Entries(":Rim").empty()) << ::testing::PrintToString(journal);
   EXPECT_TRUE(Entries(":Backboard").empty()) << ::testing::PrintToString(journal);
+  EXPECT_EQ(Label("ScoreText"), "600");
+  EXPECT_EQ(Label("CoinText"), "2");
+  EXPECT_EQ(fx.scene.Find("LevelProgress")->GetComponent<Slider>()->value(), 2.0f);
+}
+
+TEST_F(DemoStageTest, TheThrowButtonThrowsAtOnce) {
+  Run(0.5);
+  auto* launcher = fx.scene.Find("Player")->GetComponent<demo::BallLauncher>();
+  ASSERT_EQ(launcher->launchCount(), 1);
+  const Vec2 button = fx.scene.Find("ThrowButton")->GetComponent<Panel>()->ScreenRect().center();
+  Input& input = *fx.scene.GetSystem<Input>();
+  Press(input, button);
+  fx.Step();
+  Release(input, button);
+  fx.Step();
+  EXPECT_EQ(launcher->launchCount(), 2);
+  EXPECT_LT(glm::distance(ball->transform().Position(), demo::kLaunchOrigin), 0.3f);
 }
 
 // Distance from `p` to the nearest segment of `path`.

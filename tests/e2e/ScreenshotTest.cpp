@@ -14,6 +14,8 @@
 #include "content/demo/DemoLayout.h"
 #include "content/demo/DemoStage.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
 
@@ -106,6 +108,24 @@ TEST_F(ScreenshotTest, FogTintsTheFarHousesTowardsTheFogColour) {
   const Rgb far = At(demo::kFarFacadePoint);
   EXPECT_GT(Distance(near, fog), 120) << "the near shop front shows its own colour";
   EXPECT_LT(Distance(far, fog) * 2, Distance(near, fog)) << "the far one is mostly fog";
+}
+
+TEST_F(ScreenshotTest, TheScoreLabelIsDrawnOverTheScene) {
+  Canvas::Of(stage.scene).SetScreenSize(picture_->width, picture_->height);
+  const Text* score = stage.scene.Find("ScoreText")->GetComponent<Text>();
+  const UiRect rect = score->ScreenRect();
+  // Pixels of a colour in the label's rectangle.
+  auto count = [&](Color32 colour) {
+    int found = 0;
+    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max().y); ++y)
+      for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max().x); ++x)
+        found += Distance(picture_->At(x, y), ToRgb(colour)) <= 24;
+    return found;
+  };
+  // Behind the label are sky and pastel houses: neither its white nor the dark blue of its
+  // outline is there, so both come from the digits.
+  EXPECT_GT(count(score->setup.color), 200) << "the digits' strokes";
+  EXPECT_GT(count(score->setup.outlineColor), 100) << "their outline";
 }
 
 }  // namespace
