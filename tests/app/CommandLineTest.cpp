@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct ExitCase {
   int exitCode;
   const char* saying;  // a piece of the output
 };
+
+void PrintTo(const ExitCase& c, std::ostream* out) {
+  for (const std::string& argument : c.arguments) *out << argument << ' ';
+}
 
 class CommandLineExit : public ::testing::TestWithParam<ExitCase> {};
 
@@ -34,9 +39,9 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLineExit,
                                            ExitCase{{"--headless", "--seconds"}, 2, "seconds"},
                                            ExitCase{{"--font", "/no/such/font.ttf"}, 2, "font"},
                                            ExitCase{{"--screenshot", "out.png"}, 2, "--frames"}),
-                         [](const ::testing::TestParamInfo<ExitCase>& info) {
-                           std::string name = std::to_string(info.index);
-                           for (const std::string& argument : info.param.arguments)
+                         [](const ::testing::TestParamInfo<ExitCase>& exitCase) {
+                           std::string name = std::to_string(exitCase.index);
+                           for (const std::string& argument : exitCase.param.arguments)
                              for (char c : argument)
                                if (std::isalnum(static_cast<unsigned char>(c))) name += c;
                            return name;
