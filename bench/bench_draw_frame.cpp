@@ -140,6 +140,8 @@ void BM_DrawFrame540x960(benchmark::State& state) {
     glFinish();
   }
   state.counters["draws"] = static_cast<double>(frame.meshes.size());
+  state.counters["drawn"] = renderer.meshCounts().drawn;
+  state.counters["coarser"] = renderer.meshCounts().coarser;
   state.counters["particles"] = static_cast<double>(frame.sprites.size());
 }
 BENCHMARK(BM_DrawFrame540x960)->Unit(benchmark::kMillisecond);

@@ -126,6 +126,28 @@ TEST_F(GlFixture, LitFacesTowardsTheLightAreBrighterThanThoseAway) {
   EXPECT_GT(left.r, right.r + 40);
 }
 
+// Behind the camera a mesh is not drawn at all; far away a sphere takes its stand-in and still
+// shows, in its place and colour.
+TEST_F(GlFixture, MeshesOutOfViewAreSkippedAndFarOnesDrawnWithTheirStandIns) {
+  if (!window) return;
+  const Color32 red{220, 30, 30, 255};
+  const auto addSphere = [&](const Vec3& position) {
+    GameObject& ball = AddBox(position, 1.0f, red);
+    ball.GetComponent<MeshRenderer>()->setup.mesh = std::make_shared<Mesh>(MakeSphere(0.5f));
+  };
+  addSphere(Vec3(0, 1, 4));    // near: in full
+  addSphere(Vec3(0, -1, 40));  // far: about 12 pixels across
+  addSphere(Vec3(0, 0, -5));   // behind
+  fx.scene.Start();
+  Draw();
+  const GlMeshPass::Counts& counts = renderer->meshCounts();
+  EXPECT_EQ(counts.culled, 1);
+  EXPECT_EQ(counts.drawn, 2);
+  EXPECT_EQ(counts.coarser, 1);
+  // 1 unit at distance d is 480 / (d tan 30) pixels: the far ball is 21 pixels below centre.
+  EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2 + 21), red), 3);
+}
+
 TEST_F(GlFixture, LinesParticlesAndTextAreDrawnInTheScene) {
   if (!window) return;
   GameObject& arc = fx.scene.CreateGameObject("arc");
