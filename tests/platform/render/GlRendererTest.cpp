@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/BoxGlyphFont.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/LineRenderer.h"
@@ -22,28 +23,6 @@ namespace swish::testing {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-// An atlas whose every glyph is a solid box, so that text shows as filled rectangles.
-class BoxFont : public FontAtlas {
- public:
-  int Width() const override { return 4; }
-  int Height() const override { return 4; }
-  const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
-  std::uint64_t Revision() const override { return 1; }
-  Vec2 WhiteUv() const override { return Vec2(0.5f); }
-  float LayoutLine(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& quads) override {
-    float x = 0.0f;
-    for (std::size_t i = 0; i < utf8.size(); ++i, x += pixelSize * 0.6f)
-      quads.push_back(
-          {Vec2(x, -pixelSize * 0.7f), Vec2(x + pixelSize * 0.5f, 0.0f), Vec2(0.25f), Vec2(0.75f)});
-    return x;
-  }
-  float Ascent(float pixelSize) const override { return pixelSize * 0.8f; }
-  float LineHeight(float pixelSize) const override { return pixelSize; }
-
- private:
-  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(16, 255);
-};
 
 struct Rgb {
   int r, g, b;
@@ -88,7 +67,7 @@ struct GlFixture : ::testing::Test {
   std::unique_ptr<GlWindow> window;
   std::unique_ptr<GlRenderer> renderer;
   Camera* camera = nullptr;
-  BoxFont font;
+  BoxGlyphFont font;
   std::vector<std::uint8_t> pixels;
 };
 
