@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <iostream>
 #include <variant>
 
+#include "app/CanvasFont.h"
 #include "app/CommandLine.h"
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
@@ -10,6 +12,7 @@
 #include "content/GameScene.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
+#include "platform/ui/Canvas.h"
 
 namespace swish {
 
@@ -24,6 +27,7 @@ int RunApplication(int argc, const char* const* argv) {
   // Declared before the scene, so the services outlive every component that uses them.
   ServiceSet services(ServiceSet::DataDirectory(options.dataDir));
   Scene scene(services.services());
+  Canvas::Add(scene, ChooseCanvasFont(options.font, FontAtlas::FindSystemFont(), std::cerr));
   BuildGameScene(scene);
   scene.Start();
   return options.headless ? RunHeadless(options, scene) : RunDesktop(options, scene);

@@ -15,6 +15,7 @@
 #include "platform/render/gl/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/SdlHaptics.h"
+#include "platform/ui/Canvas.h"
 
 namespace swish {
 
@@ -82,6 +83,18 @@ void HandleEvent(const SDL_Event& event, const GlWindow& window, Input& input, W
   FeedSdlEvent(event, input, windowToPixels, drawable);
 }
 
+// The on-screen keyboard (or an input method) is up exactly while an input field has the focus;
+// SDL starts with text input on, so the first frame turns it off.
+void FollowTextInput(const Canvas* canvas) {
+  const bool wanted = canvas && canvas->WantsTextInput();
+  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  if (wanted) {
+    SDL_StartTextInput();
+  } else {
+    SDL_StopTextInput();
+  }
+}
+
 }  // namespace
 
 int RunDesktop(const Options& options, Scene& scene) {
@@ -123,7 +136,10 @@ int RunDesktop(const Options& options, Scene& scene) {
     last = now;
     int width = 0, height = 0;
     window->DrawableSize(width, height);
+    Canvas* canvas = scene.GetSystem<Canvas>();
+    if (canvas) canvas->SetScreenSize(width, height);
     scene.Frame(static_cast<float>(dt));
+    FollowTextInput(canvas);
     renderer->DrawScene(scene, width, height);
 
     const bool lastFrame = (options.frames && frame + 1 >= *options.frames) ||

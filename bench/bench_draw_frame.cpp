@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "app/BoxGlyphFont.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ContactShadow.h"
 #include "platform/render/DirectionalLight.h"
@@ -26,27 +27,6 @@ namespace swish {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-// Glyphs as solid boxes: the benchmark measures drawing, not font rasterising.
-class BoxFont : public FontAtlas {
- public:
-  int Width() const override { return 4; }
-  int Height() const override { return 4; }
-  const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
-  std::uint64_t Revision() const override { return 1; }
-  Vec2 WhiteUv() const override { return Vec2(0.5f); }
-  float LayoutLine(std::string_view utf8, float size, std::vector<GlyphQuad>& quads) override {
-    float x = 0.0f;
-    for (std::size_t i = 0; i < utf8.size(); ++i, x += size * 0.6f)
-      quads.push_back({Vec2(x, -size * 0.7f), Vec2(x + size * 0.5f, 0), Vec2(0.3f), Vec2(0.7f)});
-    return x;
-  }
-  float Ascent(float size) const override { return size * 0.8f; }
-  float LineHeight(float size) const override { return size; }
-
- private:
-  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(16, 255);
-};
 
 void BuildLevel(Scene& scene) {
   GameObject& eye = scene.CreateGameObject("camera");
@@ -129,7 +109,7 @@ void BM_DrawFrame540x960(benchmark::State& state) {
   BuildLevel(scene);
   scene.Start();
   scene.Frame(1.0f / 60.0f);
-  BoxFont font;
+  BoxGlyphFont font;
   const UiDrawList ui = BuildUi(font);
   GlRenderer renderer;
   RenderFrame frame;
@@ -140,6 +120,8 @@ void BM_DrawFrame540x960(benchmark::State& state) {
     glFinish();
   }
   state.counters["draws"] = static_cast<double>(frame.meshes.size());
+  state.counters["drawn"] = renderer.meshCounts().drawn;
+  state.counters["coarser"] = renderer.meshCounts().coarser;
   state.counters["particles"] = static_cast<double>(frame.sprites.size());
 }
 BENCHMARK(BM_DrawFrame540x960)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // slot of the renderer. Triangles wind counter-clockwise around their outward normal:
 // (b - a) x (c - a) points out of the surface.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -17,6 +18,16 @@ struct Mesh {
   std::vector<std::uint8_t> bones;
   // Indices into the vertex arrays, three per triangle; submesh i is drawn with material slot i.
   std::vector<std::vector<std::uint32_t>> subMeshes;
+
+  // A cheaper stand-in with the same submeshes, drawn instead where the two cannot be told
+  // apart: once `error` (mesh units: the farthest the stand-in's surface strays from this one)
+  // is smaller than a pixel on screen. A software rasteriser's cost is mostly per triangle,
+  // and far away props have many triangles to a few pixels. Append does not carry it over.
+  struct Coarser {
+    std::shared_ptr<const Mesh> mesh;
+    float error = 0.0f;
+  };
+  Coarser coarser;
 
   std::size_t VertexCount() const { return positions.size(); }
   std::size_t TriangleCount() const;

@@ -175,7 +175,9 @@ Mesh MakeBox(const Vec3& size) {
   return mesh;
 }
 
-Mesh MakeRoundedBox(const Vec3& size, float radius, int segments) {
+namespace {
+
+Mesh RoundedBoxSteps(const Vec3& size, float radius, int segments) {
   const Vec3 half = size * 0.5f;
   radius = std::min(radius, std::min(half.x, std::min(half.y, half.z)));
   if (radius <= 0.0f || segments < 1) return MakeBox(size);
@@ -203,25 +205,17 @@ Mesh MakeRoundedBox(const Vec3& size, float radius, int segments) {
   return mesh;
 }
 
-Mesh MakeSphere(float radius, int segments, int rings) {
+Mesh SphereSteps(float radius, int segments, int rings) {
   return MakeRoundedLathe(radius, 0.0f, segments, std::max(1, rings / 2),
                           std::max(1, rings - rings / 2));
 }
 
-Mesh MakeCylinder(float radius, float height, int segments) {
-  return MakeFrustum(radius, radius, height, segments);
-}
-
-Mesh MakeCapsule(float radius, float height, int segments, int rings) {
+Mesh CapsuleSteps(float radius, float height, int segments, int rings) {
   return MakeRoundedLathe(radius, std::max(0.0f, height * 0.5f - radius), segments,
                           std::max(1, rings), std::max(1, rings));
 }
 
-Mesh MakeCone(float radius, float height, int segments) {
-  return MakeFrustum(radius, 0.0f, height, segments);
-}
-
-Mesh MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments) {
+Mesh TorusSteps(float radius, float tubeRadius, int segments, int tubeSegments) {
   Mesh mesh = EmptyMesh();
   tubeSegments = std::max(3, tubeSegments);
   std::vector<ProfilePoint> profile;
@@ -235,6 +229,78 @@ Mesh MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments) {
   }
   AddLathe(mesh, profile, std::max(3, segments));
   return mesh;
+}
+
+// How far a circle's polygon of `steps` sides strays inside the circle, at most.
+float Sagitta(float radius, int steps) {
+  return radius * (1.0f - std::cos(std::numbers::pi_v<float> / static_cast<float>(steps)));
+}
+
+// Half the steps, but no fewer than a lathe can close with.
+int Halved(int steps, int least) { return std::max(least, steps / 2); }
+
+Mesh WithCoarser(Mesh fine, Mesh coarse, float error) {
+  fine.coarser = {std::make_shared<const Mesh>(std::move(coarse)), error};
+  return fine;
+}
+
+// A cylinder or a cone, with its stand-in: only the steps around change.
+Mesh FrustumWithCoarser(float bottomRadius, float topRadius, float height, int segments) {
+  Mesh mesh = MakeFrustum(bottomRadius, topRadius, height, segments);
+  const int s = Halved(segments, 3);
+  if (s == std::max(3, segments)) return mesh;
+  return WithCoarser(std::move(mesh), MakeFrustum(bottomRadius, topRadius, height, s),
+                     Sagitta(std::max(bottomRadius, topRadius), s));
+}
+
+}  // namespace
+
+// Each round shape carries a stand-in with half its steps for far away; its error is how far
+// the stand-in's polygons stray inside the true surface, which bounds how far they are from
+// this mesh's, also inscribed.
+Mesh MakeRoundedBox(const Vec3& size, float radius, int segments) {
+  Mesh mesh = RoundedBoxSteps(size, radius, segments);
+  // The rounding as the box clamps it.
+  const float rounding = std::min(radius, std::min(size.x, std::min(size.y, size.z)) * 0.5f);
+  if (rounding <= 0.0f || segments < 2) return mesh;
+  const int coarse = segments / 2;
+  // A quarter turn of the rounding in `coarse` steps.
+  return WithCoarser(std::move(mesh), RoundedBoxSteps(size, radius, coarse),
+                     Sagitta(rounding, 4 * coarse));
+}
+
+Mesh MakeSphere(float radius, int segments, int rings) {
+  Mesh mesh = SphereSteps(radius, segments, rings);
+  const int s = Halved(segments, 3), r = Halved(rings, 2);
+  if (s == std::max(3, segments) && r == std::max(2, rings)) return mesh;
+  // Rings step over half a turn, segments over a whole one.
+  return WithCoarser(std::move(mesh), SphereSteps(radius, s, r),
+                     std::max(Sagitta(radius, s), Sagitta(radius, 2 * r)));
+}
+
+Mesh MakeCylinder(float radius, float height, int segments) {
+  return FrustumWithCoarser(radius, radius, height, segments);
+}
+
+Mesh MakeCapsule(float radius, float height, int segments, int rings) {
+  Mesh mesh = CapsuleSteps(radius, height, segments, rings);
+  const int s = Halved(segments, 3), r = Halved(rings, 1);
+  if (s == std::max(3, segments) && r == std::max(1, rings)) return mesh;
+  // Each hemisphere's rings step over a quarter turn.
+  return WithCoarser(std::move(mesh), CapsuleSteps(radius, height, s, r),
+                     std::max(Sagitta(radius, s), Sagitta(radius, 4 * r)));
+}
+
+Mesh MakeCone(float radius, float height, int segments) {
+  return FrustumWithCoarser(radius, 0.0f, height, segments);
+}
+
+Mesh MakeTorus(float radius, float tubeRadius, int segments, int tubeSegments) {
+  Mesh mesh = TorusSteps(radius, tubeRadius, segments, tubeSegments);
+  const int s = Halved(segments, 3), t = Halved(tubeSegments, 3);
+  if (s == std::max(3, segments) && t == std::max(3, tubeSegments)) return mesh;
+  return WithCoarser(std::move(mesh), TorusSteps(radius, tubeRadius, s, t),
+                     std::max(Sagitta(radius + tubeRadius, s), Sagitta(tubeRadius, t)));
 }
 
 Mesh MakePlane(float width, float depth) {

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlMeshCache.h"
 
+#include <algorithm>
+
 namespace swish {
 
 namespace {
@@ -49,6 +51,16 @@ GpuMesh GlMeshCache::Upload(const Mesh& mesh) {
     vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, bone};
   }
   GpuMesh gpu;
+  if (!mesh.positions.empty()) {
+    Vec3 low = mesh.positions.front(), high = low;
+    for (const Vec3& p : mesh.positions) {
+      low = glm::min(low, p);
+      high = glm::max(high, p);
+    }
+    gpu.center = (low + high) * 0.5f;
+    for (const Vec3& p : mesh.positions)
+      gpu.radius = std::max(gpu.radius, glm::distance(p, gpu.center));
+  }
   std::vector<std::uint32_t> indices;
   for (const auto& sub : mesh.subMeshes) {
     gpu.firstIndex.push_back(indices.size());

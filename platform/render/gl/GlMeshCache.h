@@ -15,6 +15,9 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   std::vector<std::size_t> firstIndex;  // per submesh, into the index buffer
   std::vector<std::size_t> indexCount;
+  // A sphere around every vertex, in mesh units: what culling and the choice of detail test.
+  Vec3 center{0.0f};
+  float radius = 0.0f;
 };
 
 class GlMeshCache {

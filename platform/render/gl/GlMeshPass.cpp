@@ -11,9 +11,15 @@ namespace swish {
 namespace {
 
 constexpr int kMaxBones = 32;
+// A coarser stand-in is drawn while it strays from the mesh by less than this on screen.
+constexpr float kMaxErrorPixels = 1.0f;
 
 // Rigid meshes and skinned ones differ only in where a vertex's world matrix comes from;
 // rigid ones are most of the scene, so they do without the bone palette.
+//
+// Light and fog are worked out per vertex and handed on with the pattern's coordinate in one
+// vec4: a software rasteriser sets up every varying of every triangle on the main thread, and
+// that set-up is most of a frame. Faces are culled, so only front faces reach the shader.
 const char* const kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -26,37 +32,35 @@ uniform mat4 uBones[32];
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
 #endif
-out vec3 vWorld;
-out vec3 vNormal;
-out vec2 vUv;
-out vec3 vLocal;
+uniform vec3 uLightDirection;
+uniform int uPattern;  // 0 none, 1 stripes, 2 panels, 3 seams
+uniform float uPatternScale;
+// x: the light's strength here, 0 to 1; y: fog visibility; zw: the pattern's coordinate, in
+// pattern cells (stripes run along the object's local y, panels and seams along the uvs).
+out vec4 vShade;
 void main() {
 #ifdef SKINNED
   mat4 model = uBones[int(aBone + 0.5)];
-  vNormal = mat3(model) * aNormal;
+  vec3 normal = mat3(model) * aNormal;
 #else
   mat4 model = uModel;
-  vNormal = uNormalMatrix * aNormal;
+  vec3 normal = uNormalMatrix * aNormal;
 #endif
   vec4 world = model * vec4(aPosition, 1.0);
-  vWorld = world.xyz;
-  vUv = aUv;
-  vLocal = aPosition;
+  // Half-Lambert: the shadow side keeps its shape instead of going flat.
+  float facing = dot(normalize(normal), -uLightDirection) * 0.5 + 0.5;
+  vec2 cell = (uPattern == 1 ? vec2(aPosition.y, 0.0) : aUv) * uPatternScale;
+  vShade = vec4(facing * facing, FogVisibility(world.xyz), cell);
   gl_Position = uViewProjection * world;
 }
 )";
 
 const char* const kFragmentBody = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec3 vLocal;
+in vec4 vShade;
 uniform vec4 uColor;
 uniform vec4 uPatternColor;
-uniform int uPattern;  // 0 none, 1 stripes, 2 panels, 3 seams
-uniform float uPatternScale;
+uniform int uPattern;
 uniform int uUnlit;
-uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec3 uAmbient;
 out vec4 fragColor;
@@ -64,16 +68,16 @@ out vec4 fragColor;
 // How much of the pattern colour shows here, 0 to 1, with soft edges against shimmering.
 float Pattern() {
   if (uPattern == 1) {
-    float s = vLocal.y * uPatternScale;
+    float s = vShade.z;
     float d = abs(fract(s) - 0.5) - 0.25;
     return clamp(0.5 - d / max(fwidth(s), 1e-4), 0.0, 1.0);
   }
   if (uPattern == 2) {
-    vec2 cell = floor(vUv * uPatternScale);
+    vec2 cell = floor(vShade.zw);
     return mod(cell.x + cell.y, 2.0);
   }
   if (uPattern == 3) {
-    vec2 g = vUv * uPatternScale;
+    vec2 g = vShade.zw;
     vec2 d = abs(fract(g + 0.5) - 0.5) / max(fwidth(g), vec2(1e-4));
     return 1.0 - clamp(min(d.x, d.y) - 0.5, 0.0, 1.0);
   }
@@ -81,20 +85,15 @@ float Pattern() {
 }
 
 void main() {
-  vec4 base = mix(uColor, uPatternColor, Pattern() * uPatternColor.a);
-  vec3 color = base.rgb;
-  if (uUnlit == 0) {
-    vec3 n = normalize(gl_FrontFacing ? vNormal : -vNormal);
-    // Half-Lambert: the shadow side keeps its shape instead of going flat.
-    float facing = dot(n, -uLightDirection) * 0.5 + 0.5;
-    color *= uAmbient + uLightColor * facing * facing;
-  }
-  fragColor = vec4(ApplyFog(color, vWorld), uColor.a);
+  vec3 color = mix(uColor, uPatternColor, Pattern() * uPatternColor.a).rgb;
+  if (uUnlit == 0) color *= uAmbient + uLightColor * vShade.x;
+  fragColor = vec4(mix(uFogColor, color, vShade.y), uColor.a);
 }
 )";
 
 std::string VertexShader(bool skinned) {
-  return std::string("#version 330 core\n") + (skinned ? "#define SKINNED\n" : "") + kVertexBody;
+  return std::string("#version 330 core\n") + (skinned ? "#define SKINNED\n" : "") + kFogGlsl +
+         kVertexBody;
 }
 
 std::string FragmentShader() {
@@ -132,8 +131,53 @@ void GlMeshPass::SetFrameUniforms(GlProgram& program, const FrameEnvironment& en
   SetFogUniforms(program, env);
 }
 
-void GlMeshPass::Draw(const RenderFrame& frame) {
+void GlMeshPass::SetView(const FrameEnvironment& env, int height) {
+  // The view's six planes (Gribb and Hartmann), from the rows of the view-projection matrix,
+  // each scaled so that it gives distances.
+  const Mat4 rows = glm::transpose(env.projection * env.view);
+  for (int i = 0; i < 3; ++i) {
+    planes_[2 * i] = rows[3] + rows[i];
+    planes_[2 * i + 1] = rows[3] - rows[i];
+  }
+  for (Vec4& plane : planes_) plane /= glm::length(Vec3(plane));
+  view_ = env.view;
+  pixelsAtUnitDepth_ = 0.5f * static_cast<float>(height) * env.projection[1][1];
+}
+
+const GpuMesh* GlMeshPass::Pick(const MeshDraw& draw) {
+  const GpuMesh* const full = &cache_.Get(draw.mesh);
+  const GpuMesh* gpu = full;
+  const glm::mat3 linear(draw.model);
+  const float scale =
+      std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+  const Vec3 center(draw.model * Vec4(gpu->center, 1.0f));
+  const float radius = gpu->radius * scale;
+  for (const Vec4& plane : planes_) {
+    if (glm::dot(Vec3(plane), center) + plane.w < -radius) {
+      ++counts_.culled;
+      return nullptr;
+    }
+  }
+  // Depth, not distance, sets the size on screen; the near side of the sphere, to be safe.
+  const float depth = (view_ * Vec4(center, 1.0f)).z - radius;
+  if (depth <= 0.0f) return gpu;
+  const float pixelsPerUnit = scale * pixelsAtUnitDepth_ / depth;
+  float error = 0.0f;
+  for (const Mesh* mesh = draw.mesh.get(); mesh->coarser.mesh; mesh = mesh->coarser.mesh.get()) {
+    error += mesh->coarser.error;
+    if (error * pixelsPerUnit >= kMaxErrorPixels ||
+        draw.subMesh >= mesh->coarser.mesh->subMeshes.size())
+      break;
+    gpu = &cache_.Get(mesh->coarser.mesh);
+  }
+  if (gpu != full) ++counts_.coarser;
+  return gpu;
+}
+
+void GlMeshPass::Draw(const RenderFrame& frame, int height) {
   const FrameEnvironment& env = frame.environment;
+  SetView(env, height);
+  counts_ = {};
   SetFrameUniforms(skinned_, env);
   SetFrameUniforms(rigid_, env);
   current_ = &rigid_;
@@ -171,6 +215,9 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   static const Material kWhite;
   const Material& material = draw.material ? *draw.material : kWhite;
   const bool skinned = draw.boneCount > 0;
+  // Bones may carry a skinned mesh anywhere: it is always drawn, in full.
+  const GpuMesh* gpu = skinned ? &cache_.Get(draw.mesh) : Pick(draw);
+  if (!gpu || draw.subMesh >= gpu->indexCount.size()) return;
   GlProgram& program = skinned ? skinned_ : rigid_;
   if (current_ != &program) {
     program.Use();
@@ -194,12 +241,11 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   const bool mirrored = !skinned && glm::determinant(glm::mat3(draw.model)) < 0.0f;
   glFrontFace(mirrored ? GL_CCW : GL_CW);
 
-  const GpuMesh& gpu = cache_.Get(draw.mesh);
-  if (draw.subMesh >= gpu.indexCount.size()) return;
-  glBindVertexArray(gpu.vao);
+  ++counts_.drawn;
+  glBindVertexArray(gpu->vao);
   glDrawElements(
-      GL_TRIANGLES, static_cast<GLsizei>(gpu.indexCount[draw.subMesh]), GL_UNSIGNED_INT,
-      reinterpret_cast<const void*>(gpu.firstIndex[draw.subMesh] * sizeof(std::uint32_t)));
+      GL_TRIANGLES, static_cast<GLsizei>(gpu->indexCount[draw.subMesh]), GL_UNSIGNED_INT,
+      reinterpret_cast<const void*>(gpu->firstIndex[draw.subMesh] * sizeof(std::uint32_t)));
 }
 
 }  // namespace swish

@@ -1,6 +1,8 @@
 #pragma once
 // GlMeshPass: the lit, patterned meshes of a frame. Opaque ones first, front to back order as
-// gathered; then the see-through ones (material alpha below 255), far to near.
+// gathered; then the see-through ones (material alpha below 255), far to near. Rigid meshes
+// wholly outside the view are skipped, and far away ones are drawn with their coarser
+// stand-ins (Mesh::coarser) while the difference stays under a pixel.
 #include <memory>
 
 #include "platform/render/RenderFrame.h"
@@ -12,11 +14,23 @@ namespace swish {
 class GlMeshPass {
  public:
   GlMeshPass();
-  void Draw(const RenderFrame& frame);
+  // `height`: the picture's height in pixels, which sets how big things are on screen.
+  void Draw(const RenderFrame& frame, int height);
   GlMeshCache& cache() { return cache_; }
+
+  // What the last Draw did with its meshes.
+  struct Counts {
+    int drawn = 0;    // draw calls made
+    int culled = 0;   // skipped: outside the view
+    int coarser = 0;  // drawn with a stand-in
+  };
+  const Counts& counts() const { return counts_; }
 
  private:
   static void SetFrameUniforms(GlProgram& program, const FrameEnvironment& env);
+  void SetView(const FrameEnvironment& env, int height);
+  // What to draw for a rigid draw: null when outside the view, else the mesh or a stand-in.
+  const GpuMesh* Pick(const MeshDraw& draw);
   void DrawOne(const RenderFrame& frame, const MeshDraw& draw);
 
   GlProgram rigid_;
@@ -24,6 +38,10 @@ class GlMeshPass {
   GlProgram* current_ = nullptr;
   GlMeshCache cache_;
   std::vector<const MeshDraw*> seeThrough_;
+  Vec4 planes_[6];  // the view's, pointing in
+  Mat4 view_{1.0f};
+  float pixelsAtUnitDepth_ = 0.0f;
+  Counts counts_;
 };
 
 }  // namespace swish

@@ -26,7 +26,7 @@ void GlRenderer::Draw(const RenderFrame& frame, const UiDrawList* ui, FontAtlas*
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (frame.environment.hasCamera) {
-    meshes_.Draw(frame);
+    meshes_.Draw(frame, height);
     effects_.Build(frame, font);
     effects_.Draw(frame, fontTexture_, font);
     meshes_.cache().ReleaseGone();

@@ -27,6 +27,8 @@ class GlRenderer {
   void DrawScene(Scene& scene, int width, int height);
   // Draws gathered data; `ui` and `font` may be null.
   void Draw(const RenderFrame& frame, const UiDrawList* ui, FontAtlas* font, int width, int height);
+  // What the last frame did with its meshes: drawn, culled, drawn coarser.
+  const GlMeshPass::Counts& meshCounts() const { return meshes_.counts(); }
 
  private:
   RenderFrame frame_;

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/BoxGlyphFont.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/LineRenderer.h"
@@ -22,28 +23,6 @@ namespace swish::testing {
 namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
-
-// An atlas whose every glyph is a solid box, so that text shows as filled rectangles.
-class BoxFont : public FontAtlas {
- public:
-  int Width() const override { return 4; }
-  int Height() const override { return 4; }
-  const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
-  std::uint64_t Revision() const override { return 1; }
-  Vec2 WhiteUv() const override { return Vec2(0.5f); }
-  float LayoutLine(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& quads) override {
-    float x = 0.0f;
-    for (std::size_t i = 0; i < utf8.size(); ++i, x += pixelSize * 0.6f)
-      quads.push_back(
-          {Vec2(x, -pixelSize * 0.7f), Vec2(x + pixelSize * 0.5f, 0.0f), Vec2(0.25f), Vec2(0.75f)});
-    return x;
-  }
-  float Ascent(float pixelSize) const override { return pixelSize * 0.8f; }
-  float LineHeight(float pixelSize) const override { return pixelSize; }
-
- private:
-  std::vector<std::uint8_t> pixels_ = std::vector<std::uint8_t>(16, 255);
-};
 
 struct Rgb {
   int r, g, b;
@@ -88,7 +67,7 @@ struct GlFixture : ::testing::Test {
   std::unique_ptr<GlWindow> window;
   std::unique_ptr<GlRenderer> renderer;
   Camera* camera = nullptr;
-  BoxFont font;
+  BoxGlyphFont font;
   std::vector<std::uint8_t> pixels;
 };
 
@@ -124,6 +103,28 @@ TEST_F(GlFixture, LitFacesTowardsTheLightAreBrighterThanThoseAway) {
   Draw();
   const Rgb left = At(kWidth / 2 - 40, kHeight / 2), right = At(kWidth / 2 + 40, kHeight / 2);
   EXPECT_GT(left.r, right.r + 40);
+}
+
+// Behind the camera a mesh is not drawn at all; far away a sphere takes its stand-in and still
+// shows, in its place and colour.
+TEST_F(GlFixture, MeshesOutOfViewAreSkippedAndFarOnesDrawnWithTheirStandIns) {
+  if (!window) return;
+  const Color32 red{220, 30, 30, 255};
+  const auto addSphere = [&](const Vec3& position) {
+    GameObject& ball = AddBox(position, 1.0f, red);
+    ball.GetComponent<MeshRenderer>()->setup.mesh = std::make_shared<Mesh>(MakeSphere(0.5f));
+  };
+  addSphere(Vec3(0, 1, 4));    // near: in full
+  addSphere(Vec3(0, -1, 40));  // far: about 12 pixels across
+  addSphere(Vec3(0, 0, -5));   // behind
+  fx.scene.Start();
+  Draw();
+  const GlMeshPass::Counts& counts = renderer->meshCounts();
+  EXPECT_EQ(counts.culled, 1);
+  EXPECT_EQ(counts.drawn, 2);
+  EXPECT_EQ(counts.coarser, 1);
+  // 1 unit at distance d is 480 / (d tan 30) pixels: the far ball is 21 pixels below centre.
+  EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2 + 21), red), 3);
 }
 
 TEST_F(GlFixture, LinesParticlesAndTextAreDrawnInTheScene) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <numbers>
+#include <string>
 #include <tuple>
 
 #include "platform/render/MeshShapes.h"
@@ -73,6 +74,45 @@ TEST_P(ShapeTest, IsClosedWoundOutwardWithNormalsPointingOut) {
     EXPECT_GT(glm::dot(mesh.normals[i], mesh.positions[i] - shape.inside(mesh.positions[i])), 0.0f)
         << "vertex " << i << " of the " << shape.name;
   }
+}
+
+float Area(const Mesh& mesh) {
+  float area = 0.0f;
+  for (const auto& indices : mesh.subMeshes)
+    for (std::size_t i = 0; i < indices.size(); i += 3)
+      area += 0.5f *
+              glm::length(glm::cross(mesh.positions[indices[i + 1]] - mesh.positions[indices[i]],
+                                     mesh.positions[indices[i + 2]] - mesh.positions[indices[i]]));
+  return area;
+}
+
+// The stand-in for far away is a sound shape of its own, cheaper, and its error accounts for
+// what it loses: its surface lies within `error` inside the mesh's, so the volume between the
+// two is at most the area times the error.
+TEST_P(ShapeTest, CarriesACheaperStandInWhoseErrorBoundsWhatItLoses) {
+  const ShapeCase& shape = GetParam();
+  const Mesh mesh = shape.make();
+  if (std::string(shape.name) == "box") {
+    EXPECT_EQ(mesh.coarser.mesh, nullptr) << "nothing to save on a box";
+    return;
+  }
+  ASSERT_NE(mesh.coarser.mesh, nullptr);
+  const Mesh& coarse = *mesh.coarser.mesh;
+  EXPECT_EQ(coarse.subMeshes.size(), mesh.subMeshes.size());
+  EXPECT_LT(coarse.TriangleCount() * 3, mesh.TriangleCount() * 2);
+  EXPECT_EQ(coarse.coarser.mesh, nullptr);
+  ExpectClosedAndConsistentlyWound(coarse);
+  const float lost = SignedVolume(mesh) - SignedVolume(coarse);
+  EXPECT_GT(lost, 0.0f);
+  EXPECT_LE(lost, Area(mesh) * mesh.coarser.error);
+  EXPECT_LT(mesh.coarser.error, 0.1f) << "a stand-in of the same shape, not a blob";
+}
+
+TEST(MeshShapes, AShapeAtItsFewestStepsHasNoStandIn) {
+  EXPECT_EQ(MakeCylinder(0.5f, 1.0f, 3).coarser.mesh, nullptr);
+  EXPECT_EQ(MakeRoundedBox(Vec3(1), 0.1f, 1).coarser.mesh, nullptr);
+  EXPECT_EQ(MakeTorus(1.0f, 0.2f, 3, 3).coarser.mesh, nullptr);
+  EXPECT_NE(MakeSphere(1.0f, 4, 4).coarser.mesh, nullptr) << "fewer rings still";
 }
 
 INSTANTIATE_TEST_SUITE_P(
