@@ -16,6 +16,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/services/SdlHaptics.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/SdlTextEditing.h"
 
 namespace swish {
 
@@ -81,18 +82,7 @@ void HandleEvent(const SDL_Event& event, const GlWindow& window, Input& input, W
                                                                         static_cast<float>(height))
                                                       : Vec2(1.0f);
   FeedSdlEvent(event, input, windowToPixels, drawable);
-}
-
-// The on-screen keyboard (or an input method) is up exactly while an input field has the focus;
-// SDL starts with text input on, so the first frame turns it off.
-void FollowTextInput(const Canvas* canvas) {
-  const bool wanted = canvas && canvas->WantsTextInput();
-  if (wanted == (SDL_IsTextInputActive() == SDL_TRUE)) return;
-  if (wanted) {
-    SDL_StartTextInput();
-  } else {
-    SDL_StopTextInput();
-  }
+  FeedSdlEditingKey(event, input);
 }
 
 }  // namespace
@@ -139,7 +129,7 @@ int RunDesktop(const Options& options, Scene& scene) {
     Canvas* canvas = scene.GetSystem<Canvas>();
     if (canvas) canvas->SetScreenSize(width, height);
     scene.Frame(static_cast<float>(dt));
-    FollowTextInput(canvas);
+    if (canvas) SyncSdlTextInput(*canvas);
     renderer->DrawScene(scene, width, height);
 
     const bool lastFrame = (options.frames && frame + 1 >= *options.frames) ||
