@@ -86,13 +86,13 @@ AnimationClip& AnimationClip::Active(std::string path, std::vector<Keyframe<bool
   return *this;
 }
 
-float AnimationClip::ClipTime(float seconds) const {
-  if (seconds <= 0.0f || length_ <= 0.0f) return 0.0f;
-  if (wrap_ == Wrap::Loop) return std::fmod(seconds, length_);
-  return std::min(seconds, length_);
+float AnimationClip::ClipTime(double seconds) const {
+  if (!(seconds > 0.0) || length_ <= 0.0f) return 0.0f;
+  if (wrap_ == Wrap::Loop) return static_cast<float>(std::fmod(seconds, double{length_}));
+  return static_cast<float>(std::min(seconds, double{length_}));
 }
 
-void AnimationClip::Apply(Transform& root, float seconds) const {
+void AnimationClip::Apply(Transform& root, double seconds) const {
   const float t = ClipTime(seconds);
   ApplyTracks(positions_, root, t, [](Transform& x, const Vec3& v) { x.SetLocalPosition(v); });
   ApplyTracks(eulerRotations_, root, t,

@@ -64,10 +64,10 @@ class AnimationClip {
   bool Loops() const { return wrap_ == Wrap::Loop; }
 
   // The time within the clip that `seconds` of playing reaches: wrapped when looping, held at
-  // the length otherwise.
-  float ClipTime(float seconds) const;
+  // the length otherwise. Double, so that a clip looping for weeks still wraps to the frame.
+  float ClipTime(double seconds) const;
   // Poses `root` and its descendants as the clip has them `seconds` after it started.
-  void Apply(Transform& root, float seconds) const;
+  void Apply(Transform& root, double seconds) const;
 
  private:
   float length_;

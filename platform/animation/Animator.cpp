@@ -25,7 +25,7 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
   if (!found) return;
   bound_ = setup.controller;
   const float length = found->clip ? found->clip->Length() : 0.0f;
-  Enter(*found, normalizedTime * length);
+  Enter(*found, double{normalizedTime} * length);
 }
 
 const std::string& Animator::CurrentStateName(int layer) const {
@@ -39,7 +39,7 @@ float Animator::ClipLength() const {
 float Animator::NormalizedTime() const {
   const float length = ClipLength();
   // A state without a clip (or of zero length) is over as soon as it starts.
-  return length > 0.0f ? stateTime_ / length : 1.0f;
+  return length > 0.0f ? static_cast<float>(stateTime_ / length) : 1.0f;
 }
 
 bool Animator::IsPlaying(std::string_view state, int layer) const {
@@ -47,7 +47,7 @@ bool Animator::IsPlaying(std::string_view state, int layer) const {
   return (current_->clip && current_->clip->Loops()) || NormalizedTime() < 1.0f;
 }
 
-void Animator::Enter(const AnimatorState& state, float seconds) {
+void Animator::Enter(const AnimatorState& state, double seconds) {
   current_ = &state;
   stateTime_ = seconds;
   enteredThisFrame_ = true;

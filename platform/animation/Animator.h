@@ -44,7 +44,7 @@ class Animator : public Component {
   const std::string& CurrentStateName(int layer = 0) const;
   // Seconds into the current state and the same as a fraction of its clip (it keeps growing
   // past 1 for a looping clip).
-  float StateTime() const { return stateTime_; }
+  float StateTime() const { return static_cast<float>(stateTime_); }
   float NormalizedTime() const;
   // `state` is current and still moving: its clip loops or has not reached its end.
   bool IsPlaying(std::string_view state, int layer = 0) const;
@@ -52,7 +52,7 @@ class Animator : public Component {
   void LateUpdate() override;
 
  private:
-  void Enter(const AnimatorState& state, float seconds);
+  void Enter(const AnimatorState& state, double seconds);
   bool ConditionsHold(const AnimatorTransition& transition) const;
   const AnimatorTransition* TransitionDue() const;
   float ClipLength() const;
@@ -61,7 +61,9 @@ class Animator : public Component {
   const AnimatorState* current_ = nullptr;
   // The controller `current_` belongs to, held so that its states outlive a change of setup.
   std::shared_ptr<const AnimatorController> bound_;
-  float stateTime_ = 0.0f;
+  // Double, so that a state looping for weeks still advances by each 1/60 s frame (a float
+  // stops at 2^19 s, 6 days, where its spacing exceeds twice the frame time).
+  double stateTime_ = 0.0;
   bool enteredThisFrame_ = false;
 };
 

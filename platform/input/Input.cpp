@@ -29,7 +29,10 @@ void Input::BeginFrame() {
     return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
   });
   for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+  for (const DeferredEnd& end : deferredEnds_) FindTouch(end.fingerId)->phase = end.phase;
+  deferredEnds_.clear();
 
+  transitions_.clear();
   pressed_ = false;
   released_ = false;
   held_ = primaryId_.has_value();
@@ -48,33 +51,38 @@ void Input::Fold(const PointerEvent& event) {
   FoldPrimary(event);
 }
 
-void Input::FoldTouch(const PointerEvent& event) {
+Touch* Input::FindTouch(std::int64_t fingerId) {
   auto it = std::find_if(touches_.begin(), touches_.end(),
-                         [&](const Touch& t) { return t.fingerId == event.fingerId; });
+                         [&](const Touch& t) { return t.fingerId == fingerId; });
+  return it == touches_.end() ? nullptr : &*it;
+}
+
+void Input::FoldTouch(const PointerEvent& event) {
+  Touch* touch = FindTouch(event.fingerId);
   if (event.kind == PointerEvent::Kind::Down) {
     // A finger that went down again in the frame it came up starts over.
-    if (it == touches_.end())
-      it =
-          touches_.insert(touches_.end(), Touch{event.fingerId, TouchPhase::Began, event.position});
-    it->phase = TouchPhase::Began;
-    it->position = event.position;
+    std::erase_if(deferredEnds_,
+                  [&](const DeferredEnd& end) { return end.fingerId == event.fingerId; });
+    if (!touch) touch = &touches_.emplace_back();
+    *touch = Touch{event.fingerId, TouchPhase::Began, event.position};
     return;
   }
-  if (it == touches_.end()) return;  // a finger we never saw go down
-  it->position = event.position;
-  switch (event.kind) {
-    case PointerEvent::Kind::Move:
-      // A finger keeps Began for the frame it went down, and a finished one stays finished.
-      if (it->phase == TouchPhase::Stationary) it->phase = TouchPhase::Moved;
-      break;
-    case PointerEvent::Kind::Up:
-      it->phase = TouchPhase::Ended;
-      break;
-    case PointerEvent::Kind::Cancel:
-      it->phase = TouchPhase::Canceled;
-      break;
-    case PointerEvent::Kind::Down:
-      break;
+  if (!touch) return;  // a finger we never saw go down
+  touch->position = event.position;
+  if (event.kind == PointerEvent::Kind::Move) {
+    // A finger keeps Began for the frame it went down, and a finished one stays finished.
+    if (touch->phase == TouchPhase::Stationary) touch->phase = TouchPhase::Moved;
+    return;
+  }
+  const TouchPhase end =
+      event.kind == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+  if (touch->phase == TouchPhase::Began) {
+    // Up in the frame it went down: it reads Began now and ends in the next frame.
+    const bool deferred = std::any_of(deferredEnds_.begin(), deferredEnds_.end(),
+                                      [&](auto& d) { return d.fingerId == event.fingerId; });
+    if (!deferred) deferredEnds_.push_back({event.fingerId, end});
+  } else if (touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled) {
+    touch->phase = end;
   }
 }
 
@@ -84,6 +92,7 @@ void Input::FoldPrimary(const PointerEvent& event) {
     case PointerEvent::Kind::Down:
       if (primaryId_) return;
       primaryId_ = event.fingerId;
+      transitions_.push_back(event);
       pressed_ = true;
       held_ = true;
       position_ = event.position;
@@ -96,6 +105,7 @@ void Input::FoldPrimary(const PointerEvent& event) {
     case PointerEvent::Kind::Cancel:
       if (!isPrimary) return;
       primaryId_.reset();
+      transitions_.push_back(event);
       released_ = true;
       // Held only if it also went down in this frame.
       held_ = pressed_;

@@ -12,8 +12,13 @@
 //     this frame. So in the frame it comes up it is released and no longer held, except after
 //     a press and release within one frame, which reads as held and released in that frame.
 //   - PointerReleased: the primary came up (or its finger was cancelled) in this frame.
+//   - PointerTransitions: the primary's downs and ups of the frame in the order they came,
+//     which the three flags cannot tell: "down, then up" is a tap, while "up, then down" is
+//     one finger lifting and another landing, perhaps somewhere else.
 //   - Touches: Began in the frame a finger went down, Moved or Stationary after, Ended or
-//     Canceled in the frame it came up; it is gone the frame after that.
+//     Canceled in the frame it came up; it is gone the frame after that. A finger that goes
+//     down and comes up within one frame still reads Began in that frame, and Ended (or
+//     Canceled) in the next, so that a quick tap passes through every phase a reader awaits.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -76,6 +81,8 @@ class Input : public SceneSystem {
   bool PointerReleased() const { return released_; }  // came up this frame
   // Where the primary pointer is, or was last; the mouse moves it while nothing is held.
   Vec2 PointerPosition() const { return position_; }
+  // This frame's Down and Up (or Cancel) events of the primary, in order, each where it came.
+  const std::vector<PointerEvent>& PointerTransitions() const { return transitions_; }
   // Where the mouse last was, once it has moved or pressed; touches never move it.
   const std::optional<Vec2>& MousePosition() const { return mousePosition_; }
   const std::vector<Touch>& Touches() const { return touches_; }
@@ -85,11 +92,19 @@ class Input : public SceneSystem {
   void Fold(const PointerEvent& event);
   void FoldTouch(const PointerEvent& event);
   void FoldPrimary(const PointerEvent& event);
+  Touch* FindTouch(std::int64_t fingerId);
 
   std::vector<InputSource*> sources_;
   std::vector<PointerEvent> queued_;
   std::string queuedText_;
   std::vector<Touch> touches_;
+  // Fingers that went down and came up in the last frame: they end in this one.
+  struct DeferredEnd {
+    std::int64_t fingerId;
+    TouchPhase phase;  // Ended or Canceled
+  };
+  std::vector<DeferredEnd> deferredEnds_;
+  std::vector<PointerEvent> transitions_;
   std::string typedText_;
   std::optional<std::int64_t> primaryId_;  // the finger (or -1, the mouse) that is the primary
   bool held_ = false;

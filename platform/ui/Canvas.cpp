@@ -165,25 +165,46 @@ PointerTarget* Canvas::PressedTarget() const {
 }
 
 void Canvas::RoutePointer(const Input& input) {
-  if (!input.PointerPressed() && !PressedTarget()) return;
-  const Vec2 position = input.PointerPosition();
-  Component* underOwner = nullptr;
-  PointerTarget* under = TargetAt(position, &underOwner);
-
-  if (input.PointerPressed()) {
-    const bool acts = under && under->Interactable();
-    Focus(acts ? dynamic_cast<InputField*>(underOwner) : nullptr);
-    pressed_ = acts ? RefTo(*underOwner) : nullptr;
-    if (acts) under->OnPointerDown(position);
-  }
-  if (PointerTarget* target = PressedTarget()) {
-    const bool over = under == target;
-    if (input.PointerHeld()) target->OnPointerDrag(position, over);
-    if (input.PointerReleased()) {
-      pressed_ = nullptr;
-      target->OnPointerUp(position, over);
+  // In the order they came, so that a finger lifting from one button and another landing on
+  // the next within one frame each reach their own.
+  bool pressedNow = false;  // the target went down in this frame and has had no drag yet
+  for (const PointerEvent& event : input.PointerTransitions()) {
+    if (event.kind == PointerEvent::Kind::Down) {
+      PressAt(event.position);
+      pressedNow = true;
+    } else {
+      ReleaseAt(event.position, pressedNow);
+      pressedNow = false;
     }
   }
+  if (PointerTarget* target = PressedTarget()) {
+    const Vec2 position = input.PointerPosition();
+    target->OnPointerDrag(position, IsOver(*target, position));
+  }
+}
+
+bool Canvas::IsOver(const PointerTarget& target, Vec2 windowPosition) const {
+  Component* owner = nullptr;
+  return TargetAt(windowPosition, &owner) == &target;
+}
+
+void Canvas::PressAt(Vec2 windowPosition) {
+  Component* owner = nullptr;
+  PointerTarget* under = TargetAt(windowPosition, &owner);
+  const bool acts = under && under->Interactable();
+  Focus(acts ? dynamic_cast<InputField*>(owner) : nullptr);
+  pressed_ = acts ? RefTo(*owner) : nullptr;
+  if (acts) under->OnPointerDown(windowPosition);
+}
+
+void Canvas::ReleaseAt(Vec2 windowPosition, bool dragFirst) {
+  PointerTarget* target = PressedTarget();
+  pressed_ = nullptr;
+  if (!target) return;
+  const bool over = IsOver(*target, windowPosition);
+  // A press and release within one frame is held for that frame, and a held target drags.
+  if (dragFirst) target->OnPointerDrag(windowPosition, over);
+  target->OnPointerUp(windowPosition, over);
 }
 
 void Canvas::BeginFrame() {

@@ -88,7 +88,11 @@ class Canvas : public SceneSystem {
   static UiBox Place(const Transform& transform, const RectTransform& rect, const UiBox& parent);
   PointerTarget* PressedTarget() const;
   PointerTarget* TargetAt(Vec2 windowPosition, Component** owner) const;
+  bool IsOver(const PointerTarget& target, Vec2 windowPosition) const;
   void RoutePointer(const Input& input);
+  void PressAt(Vec2 windowPosition);
+  // `dragFirst`: the target went down in this frame, and is held in it.
+  void ReleaseAt(Vec2 windowPosition, bool dragFirst);
 
   Scene* scene_ = nullptr;
   std::unique_ptr<FontAtlas> font_;

@@ -1,5 +1,6 @@
 #include "platform/ui/InputField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/scene/Scene.h"
@@ -68,7 +69,10 @@ void InputField::OnFocusChanged(bool focused) {
 }
 
 void InputField::Draw(UiPainter& painter, FontAtlas& font, const UiBox& box) {
-  layout_.Update(font, text_, setup, box);
+  if (box.rect.Empty()) return;
+  // One line that scrolls, so that what is being typed stays in view, caret and all.
+  const float caretWidth = std::max(setup.caretWidth * box.scale.x, 1.0f);
+  layout_.UpdateOneLine(font, text_, setup, box, caretWidth);
   const Vec2 caret = layout_.Draw(painter, font, text_, setup, box, TintedColor());
   if (text_.empty() && !setup.placeholder.empty()) {
     placeholderLayout_.Update(font, setup.placeholder, setup, box);
@@ -76,8 +80,7 @@ void InputField::Draw(UiPainter& painter, FontAtlas& font, const UiBox& box) {
                             Multiply(setup.placeholderColor, TintedColor()));
   }
   if (caretVisible()) {
-    const Vec2 size(std::max(setup.caretWidth * box.scale.x, 1.0f),
-                    font.LineHeight(layout_.pixelSize()));
+    const Vec2 size(caretWidth, font.LineHeight(layout_.pixelSize()));
     painter.AddRect({caret, size}, Multiply(setup.caretColor, TintedColor()));
   }
 }

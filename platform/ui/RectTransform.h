@@ -23,6 +23,8 @@ struct UiRect {
 
   Vec2 max() const { return min + size; }
   Vec2 center() const { return min + size * 0.5f; }
+  // No area to show anything in (a size of NaN included).
+  bool Empty() const { return !(size.x > 0.0f && size.y > 0.0f); }
   // Edges: the left and top belong to the rectangle, the right and bottom to the next one.
   bool Contains(Vec2 point) const {
     return point.x >= min.x && point.y >= min.y && point.x < min.x + size.x &&

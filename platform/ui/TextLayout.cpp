@@ -29,6 +29,33 @@ bool SameBox(const UiBox& a, const UiBox& b) {
   return a.rect.min == b.rect.min && a.rect.size == b.rect.size && a.scale == b.scale;
 }
 
+float FiniteOrZero(float value) { return std::isfinite(value) ? value : 0.0f; }
+
+// How many lines of `lineHeight` fit in `height`, at least one (a box too low still shows its
+// first line); a cast that cannot overflow, whatever the sizes.
+std::size_t LinesThatFit(float height, float lineHeight) {
+  constexpr float kMany = 1e9f;
+  const float rows = lineHeight > 0.0f ? height / lineHeight : 0.0f;
+  return rows >= 1.0f ? static_cast<std::size_t>(std::min(rows, kMany)) : 1;
+}
+
+// Where the tail of `text` starts that is just wider than `room` pixels (or the whole text when
+// it fits), at most kMaxLineCodePoints code points; `width` gets the tail's width.
+std::size_t TailThatFills(FontAtlas& font, std::string_view text, float pixelSize, float room,
+                          float* width) {
+  std::vector<GlyphQuad> scratch;
+  std::size_t begin = text.size(), count = 0;
+  *width = 0.0f;
+  while (begin > 0 && !(*width > room) && count < kMaxLineCodePoints) {
+    const std::size_t start = LastCodePointStart(text, begin);
+    scratch.clear();
+    *width += font.LayoutLine(text.substr(start, begin - start), pixelSize, scratch);
+    begin = start;
+    ++count;
+  }
+  return begin;
+}
+
 }  // namespace
 
 std::vector<TextLine> WrapText(FontAtlas& font, std::string_view text, float pixelSize,
@@ -101,27 +128,56 @@ std::vector<TextLine> WrapText(FontAtlas& font, std::string_view text, float pix
   return lines;
 }
 
-void TextLayout::Update(FontAtlas& font, std::string_view text, const TextStyle& style,
-                        const UiBox& box) {
-  if (laidOut_ && text == text_ && style == style_ && SameBox(box, box_)) return;
+bool TextLayout::Changed(std::string_view text, const TextStyle& style, const UiBox& box,
+                         bool oneLine, float endRoom) {
+  if (laidOut_ && text == text_ && style == style_ && SameBox(box, box_) && oneLine == oneLine_ &&
+      endRoom == endRoom_)
+    return false;
   laidOut_ = true;
   text_ = text;
   style_ = style;
   box_ = box;
+  oneLine_ = oneLine;
+  endRoom_ = endRoom;
+  return true;
+}
 
-  const float scale = box.scale.y;
-  float size = std::max(style.fontSize * scale, 0.0f);
-  const float smallest = std::min(std::max(style.minFontSize * scale, 1.0f), size);
+template <typename LayOut>
+void TextLayout::Fit(const TextStyle& style, float scale, LayOut layOutAt) {
+  float size = std::max(FiniteOrZero(style.fontSize * scale), 0.0f);
+  const float smallest = std::min(std::max(FiniteOrZero(style.minFontSize * scale), 1.0f), size);
   for (;;) {
     pixelSize_ = size;
-    const float lineHeight = font.LineHeight(size);
-    const std::size_t fitting =
-        lineHeight > 0.0f ? static_cast<std::size_t>(box.rect.size.y / lineHeight) : 0;
-    lines_ =
-        WrapText(font, text, size, box.rect.size.x, std::max<std::size_t>(fitting, 1), &complete_);
-    if (complete_ || style.overflow == TextOverflow::Clip || size <= smallest) break;
-    size = std::max(size * kShrinkStep, smallest);
+    complete_ = layOutAt(size);
+    if (complete_ || style.overflow == TextOverflow::Clip) return;
+    // Ends at the smallest size, and at any size that no longer shrinks.
+    const float smaller = std::max(size * kShrinkStep, smallest);
+    if (!(smaller < size)) return;
+    size = smaller;
   }
+}
+
+void TextLayout::Update(FontAtlas& font, std::string_view text, const TextStyle& style,
+                        const UiBox& box) {
+  if (!Changed(text, style, box, false, 0.0f)) return;
+  Fit(style, box.scale.y, [&](float size) {
+    bool complete = true;
+    lines_ = WrapText(font, text, size, box.rect.size.x,
+                      LinesThatFit(box.rect.size.y, font.LineHeight(size)), &complete);
+    return complete;
+  });
+}
+
+void TextLayout::UpdateOneLine(FontAtlas& font, std::string_view text, const TextStyle& style,
+                               const UiBox& box, float endRoom) {
+  if (!Changed(text, style, box, true, endRoom)) return;
+  const float room = box.rect.size.x - endRoom;
+  Fit(style, box.scale.y, [&](float size) {
+    float width = 0.0f;
+    const std::size_t begin = TailThatFills(font, text, size, room, &width);
+    lines_ = {{begin, text.size()}};
+    return begin == 0 && width <= room;
+  });
 }
 
 Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text,
@@ -129,9 +185,12 @@ Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text
   const float size = pixelSize_;
   const float lineHeight = font.LineHeight(size);
   const UiRect& rect = box.rect;
+  // The painter reads a clip of no size as no clip at all.
+  if (rect.Empty()) return rect.min;
   // An empty text still has a line, where the caret stands.
   const float height = lineHeight * static_cast<float>(std::max<std::size_t>(lines_.size(), 1));
-  const float top = complete_
+  // A text cut off below shows its beginning from the top; one line is always aligned.
+  const float top = complete_ || oneLine_
                         ? rect.min.y + (rect.size.y - height) * AlignFactor(style.verticalAlign)
                         : rect.min.y;
 
@@ -144,9 +203,11 @@ Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text
     const float width = font.LayoutLine(line, size, quads);
     const float lineTop = top + lineHeight * static_cast<float>(i);
     // Whole pixels keep small text crisp.
-    const Vec2 origin(
-        std::round(rect.min.x + (rect.size.x - width) * AlignFactor(style.horizontalAlign)),
-        std::round(lineTop + font.Ascent(size)));
+    // A scrolled line ends where the room for the caret begins.
+    const float left = oneLine_ && !complete_ ? rect.max().x - endRoom_ - width
+                                              : rect.min.x + (rect.size.x - width) *
+                                                                 AlignFactor(style.horizontalAlign);
+    const Vec2 origin(std::round(left), std::round(lineTop + font.Ascent(size)));
     for (std::size_t q = first; q < quads.size(); ++q) {
       quads[q].min += origin;
       quads[q].max += origin;

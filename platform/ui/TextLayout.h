@@ -35,22 +35,40 @@ std::vector<TextLine> WrapText(FontAtlas& font, std::string_view text, float pix
 
 class TextLayout {
  public:
-  // Lays `text` out in `box` (window pixels) unless nothing changed since the last call.
+  // Lays `text` out in `box` (window pixels), wrapped, unless nothing changed since the last
+  // call. Font sizes that are not finite count as 0.
   void Update(FontAtlas& font, std::string_view text, const TextStyle& style, const UiBox& box);
+  // The same on one line that never wraps, an input field's: a line wider than the box is
+  // scrolled so that its end, and `endRoom` pixels after it (for a caret), stay in view; only
+  // the tail of the text that reaches across the box is laid out.
+  void UpdateOneLine(FontAtlas& font, std::string_view text, const TextStyle& style,
+                     const UiBox& box, float endRoom);
 
   const std::vector<TextLine>& lines() const { return lines_; }
   float pixelSize() const { return pixelSize_; }
+  // The whole text is shown: no line cut off below the box, no one line scrolled.
   bool complete() const { return complete_; }
 
-  // Draws the lines laid out by the last Update, clipped to the box. Returns where a caret
-  // after the last character stands: the top of its line, in window pixels.
+  // Draws the lines laid out by the last Update, clipped to the box; an empty box draws
+  // nothing. Returns where a caret after the last character stands: the top of its line, in
+  // window pixels.
   Vec2 Draw(UiPainter& painter, FontAtlas& font, std::string_view text, const TextStyle& style,
             const UiBox& box, Color32 color) const;
 
  private:
+  // Whether the inputs differ from the last layout's; remembers them.
+  bool Changed(std::string_view text, const TextStyle& style, const UiBox& box, bool oneLine,
+               float endRoom);
+  // Lays out at the style's size and, while `layOutAt(size)` says text was left out and the
+  // style allows, at smaller sizes down to the minimum.
+  template <typename LayOut>
+  void Fit(const TextStyle& style, float scale, LayOut layOutAt);
+
   std::string text_;
   TextStyle style_;
   UiBox box_;
+  bool oneLine_ = false;
+  float endRoom_ = 0.0f;
   bool laidOut_ = false;
   std::vector<TextLine> lines_;
   float pixelSize_ = 0.0f;

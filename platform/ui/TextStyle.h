@@ -7,9 +7,10 @@ namespace swish {
 enum class HorizontalAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Middle, Bottom };
 
-// What a text too long for its rectangle does. Lines always wrap at the rectangle's width
-// (between words, and inside a word longer than a line); lines that still do not fit are
-// not drawn, and a text cut short shows its beginning, from the top.
+// What a text too long for its rectangle does. A label's lines always wrap at the
+// rectangle's width (between words, and inside a word longer than a line); lines that still
+// do not fit are not drawn, and a text cut short shows its beginning, from the top. An input
+// field's one line never wraps: cut short, it shows its end, where the caret is.
 enum class TextOverflow {
   Clip,    // keep the font size
   Shrink,  // first make the font smaller, down to minFontSize

@@ -65,11 +65,18 @@ std::size_t CodePointCount(std::string_view text) {
   return count;
 }
 
+std::size_t LastCodePointStart(std::string_view text, std::size_t end) {
+  if (end == 0) return 0;
+  // A code point is at most four bytes: a lead byte and up to three continuation bytes.
+  std::size_t start = end - 1;
+  while (start > 0 && end - start < 4 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80)
+    --start;
+  return start;
+}
+
 bool RemoveLastCodePoint(std::string& text) {
   if (text.empty()) return false;
-  std::size_t end = text.size() - 1;
-  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-  text.erase(end);
+  text.erase(LastCodePointStart(text, text.size()));
   return true;
 }
 

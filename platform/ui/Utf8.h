@@ -20,6 +20,10 @@ void AppendUtf8(std::string& out, char32_t codePoint);
 
 std::size_t CodePointCount(std::string_view text);
 
+// Where the code point that ends at byte `end` starts, in valid UTF-8; in other bytes it goes
+// back at most three bytes, so it stays cheap. 0 when `end` is 0.
+std::size_t LastCodePointStart(std::string_view text, std::size_t end);
+
 // Drops the last whole code point of valid UTF-8 text; false when the text is empty.
 bool RemoveLastCodePoint(std::string& text);
 

@@ -82,6 +82,17 @@ TEST_F(AnimatorFixture, LoopingClipWrapsAround) {
   EXPECT_TRUE(animator.IsPlaying("slide"));
 }
 
+TEST_F(AnimatorFixture, LoopingClipKeepsAdvancingAfterDaysOfPlay) {
+  auto controller = std::make_shared<AnimatorController>();
+  controller->AddState("slide", Slide(AnimationClip::Wrap::Loop));
+  StartWith(controller);
+  // Eight days in, where float seconds are 1/16 s apart and a 1/60 s frame would vanish.
+  animator.Play("slide", 0, 8 * 24 * 3600.0f);
+  fx.Step();
+  fx.Step(15);
+  EXPECT_NEAR(HandX(), 0.25f, 1e-3f);
+}
+
 TEST_F(AnimatorFixture, BoolParameterSwitchesStateThroughTransitions) {
   auto controller = std::make_shared<AnimatorController>();
   controller->AddState("standidle", nullptr)

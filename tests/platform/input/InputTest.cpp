@@ -127,15 +127,55 @@ TEST(Input, TouchesGoThroughTheirPhasesAndLeaveTheFrameAfterTheyEnd) {
   EXPECT_TRUE(input.Touches().empty());
 }
 
-TEST(Input, TouchDownAndUpInOneFrameIsSeenEnded) {
+TEST(Input, TouchDownAndUpInOneFrameReadsBeganThenEndsInTheNextFrame) {
+  for (Kind end : {Kind::Up, Kind::Cancel}) {
+    Input input;
+    input.Push(Ev(Kind::Down, 2));
+    input.Push(Ev(end, 2));
+    input.Push(Ev(Kind::Down, 3));  // down, up and down again: one touch, just begun
+    input.Push(Ev(Kind::Up, 3));
+    input.Push(Ev(Kind::Down, 3));
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Began);
+    EXPECT_EQ(input.Touches()[1].phase, TouchPhase::Began);
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 2u);
+    EXPECT_EQ(input.Touches()[0].phase, end == Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled);
+    EXPECT_EQ(input.Touches()[1].phase, TouchPhase::Stationary);
+    input.BeginFrame();
+    ASSERT_EQ(input.Touches().size(), 1u);
+    EXPECT_EQ(input.Touches()[0].fingerId, 3);
+  }
+}
+
+TEST(Input, PointerTransitionsKeepTheOrderAndPlaceOfThePrimarysDownsAndUps) {
   Input input;
-  input.Push(Ev(Kind::Down, 2));
-  input.Push(Ev(Kind::Up, 2));
+  input.Push(Ev(Kind::Down, 0, {1, 1}));
   input.BeginFrame();
-  ASSERT_EQ(input.Touches().size(), 1u);
-  EXPECT_EQ(input.Touches()[0].phase, TouchPhase::Ended);
+  input.Push(Ev(Kind::Down, 1, {9, 9}));  // not the primary: not in the list
+  input.Push(Ev(Kind::Up, 0, {2, 2}));
+  input.Push(Ev(Kind::Down, 5, {3, 3}));
   input.BeginFrame();
-  EXPECT_TRUE(input.Touches().empty());
+  auto seen = [&] {
+    std::string s;
+    for (const PointerEvent& e : input.PointerTransitions())
+      s += (e.kind == Kind::Down ? "D"
+            : e.kind == Kind::Up ? "U"
+                                 : "C") +
+           std::to_string(e.fingerId) + "@" + std::to_string(static_cast<int>(e.position.x)) + " ";
+    return s;
+  };
+  EXPECT_EQ(seen(), "U0@2 D5@3 ");
+  EXPECT_EQ(Read(input), "HPR");
+  input.Push(Ev(Kind::Move, 5, {4, 4}));
+  input.Push(Ev(Kind::Cancel, 5, {4, 4}));
+  input.Push(Ev(Kind::Down, kMouse, {6, 6}));
+  input.Push(Ev(Kind::Up, kMouse, {7, 7}));
+  input.BeginFrame();
+  EXPECT_EQ(seen(), "C5@4 D-1@6 U-1@7 ");
+  input.BeginFrame();
+  EXPECT_EQ(seen(), "");
 }
 
 TEST(Input, MouseIsNotATouch) {

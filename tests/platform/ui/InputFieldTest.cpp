@@ -94,6 +94,36 @@ TEST_F(InputFieldTest, SetTextIsCleanedLikeTypingAndNoLimitMeansNone) {
   EXPECT_LT(canvas.drawList().vertices.size(), 4u * 2000u);  // only what fits is drawn
 }
 
+TEST_F(InputFieldTest, TextPastItsWidthStaysOnOneLineScrolledToItsEnd) {
+  field.setup.characterLimit = 0;
+  field.setup.overflow = TextOverflow::Clip;  // 24 px glyphs in a 300 x 50 px box
+  Begin();
+  canvas.Focus(&field);
+  input.PushText("abcdefghijklmnopqrstuvwxyz0123456789Z");
+  Step();
+
+  // The glyph of the last character, then the caret, each a quad of four vertices.
+  const std::vector<UiVertex>& v = canvas.drawList().vertices;
+  ASSERT_GE(v.size(), 8u);
+  const UiVertex* glyph = &v[v.size() - 8];
+  const UiVertex* caret = &v[v.size() - 4];
+  std::vector<GlyphQuad> z;
+  canvas.font().LayoutLine("Z", 24.0f, z);
+  EXPECT_EQ(glyph[0].uv, z[0].uvMin) << "the text shows its end";
+  const UiRect box = field.ScreenRect();
+  EXPECT_GT(glyph[0].position.x, box.min.x);
+  EXPECT_LE(caret[2].position.x, box.max().x) << "the caret stays in the box";
+  EXPECT_GE(caret[2].position.x, box.max().x - 1.0f);
+  for (const UiVertex& vertex : v) {  // one line, inside the box's height
+    EXPECT_GE(vertex.position.y, box.min.y);
+    EXPECT_LE(vertex.position.y, box.max().y);
+  }
+
+  field.setup.rect.sizeDelta = {0, 100};  // no width: nothing, not even the caret
+  Step();
+  EXPECT_TRUE(canvas.drawList().vertices.empty());
+}
+
 TEST_F(InputFieldTest, APressFocusesItAndTypedTextArrivesThroughInput) {
   Begin();
   EXPECT_FALSE(canvas.WantsTextInput());

@@ -84,6 +84,22 @@ TEST_F(PointerTest, ClicksOnReleaseOverTheButtonItWentDownOn) {
   EXPECT_EQ(clicksB, 0);
 }
 
+TEST_F(PointerTest, OneFingerLiftingAndAnotherLandingInOneFrameReachTheirOwnButtons) {
+  Begin();
+  Press(input, kOnA, 1);
+  Step();
+  Release(input, kOnA, 1);
+  Press(input, kOnB, 2);
+  Step();
+  EXPECT_EQ(clicksA, 1);
+  EXPECT_FALSE(a.pressed());
+  EXPECT_TRUE(b.pressed());
+  EXPECT_EQ(clicksB, 0);
+  Release(input, kOnB, 2);
+  Step();
+  EXPECT_EQ(clicksB, 1);
+}
+
 TEST_F(PointerTest, APressedButtonLooksDarkerAndADisabledOneNeverClicks) {
   Begin();
   Widget& graphic = *a.gameObject().GetComponent<Widget>();
@@ -147,6 +163,16 @@ TEST_F(PointerTest, AFingerIsOverAWidgetOnlyInTheFrameItTouchesDown) {
   EXPECT_EQ(clicksB, 1);                       // fingers press buttons too
 
   Press(input, kOff, 8);
+  Step();
+  EXPECT_FALSE(canvas.IsPointerOverWidget());
+  Release(input, kOff, 8);
+  Step();
+
+  Press(input, kOnB, 9);  // a quick tap, down and up within one frame
+  Release(input, kOnB, 9);
+  Step();
+  EXPECT_TRUE(canvas.IsPointerOverWidget());
+  EXPECT_EQ(clicksB, 2);
   Step();
   EXPECT_FALSE(canvas.IsPointerOverWidget());
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
@@ -101,6 +102,34 @@ TEST_F(TextLabel, ShrinksToFitOrClipsAsItsStyleSays) {
   EXPECT_FALSE(label.layout().complete());
   EXPECT_FLOAT_EQ(label.layout().pixelSize(), 40.0f);
   EXPECT_EQ(label.layout().lines().size(), 2u);  // 100 px tall holds two 40 px lines
+}
+
+TEST_F(TextLabel, SizesThatAreNotFiniteStillEndTheLayout) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  label.SetText("a line too long to fit at any size\nand another");
+  Begin();
+  for (float bad : {kInf, -kInf, std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE(bad);
+    label.setup.fontSize = bad;
+    label.setup.minFontSize = 20.0f;
+    Step();
+    EXPECT_EQ(label.layout().pixelSize(), 0.0f);  // as a size of 0
+    label.setup.fontSize = 80.0f;
+    label.setup.minFontSize = bad;
+    Step();
+    EXPECT_GE(label.layout().pixelSize(), 1.0f);  // shrinks no smaller than 1 px
+  }
+}
+
+TEST_F(TextLabel, AnEmptyBoxDrawsNothing) {
+  label.SetText("HELLO WORLD");
+  label.setup.outlineColor = {0, 0, 0, 255};  // its margin must not open a clip either
+  Begin();
+  for (Vec2 size : {Vec2(0, 100), Vec2(300, 0), Vec2(-100, 100)}) {
+    label.setup.rect = RectTransform::At({0, 0}, {100, 100}, size);
+    Step();
+    EXPECT_TRUE(canvas.drawList().vertices.empty()) << size.x << " x " << size.y;
+  }
 }
 
 TEST_F(TextLabel, TextOfAnyLengthOrScriptDrawsAWellFormedBoundedList) {
