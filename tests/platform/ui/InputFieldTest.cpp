@@ -23,6 +23,8 @@ class InputFieldTest : public UiFixture {
     field.onValueChanged.AddListener([this](const std::string& t) { changes.push_back(t); });
     field.onEndEdit.AddListener([this](const std::string& t) { ends.push_back(t); });
   }
+  // The edit ends while the listeners' vectors still live, not as the scene goes.
+  ~InputFieldTest() override { canvas.Focus(nullptr); }
   InputField& field;
   std::vector<std::string> changes;
   std::vector<std::string> ends;
@@ -112,8 +114,8 @@ TEST_F(InputFieldTest, TextPastItsWidthStaysOnOneLineScrolledToItsEnd) {
   EXPECT_EQ(glyph[0].uv, z[0].uvMin) << "the text shows its end";
   const UiRect box = field.ScreenRect();
   EXPECT_GT(glyph[0].position.x, box.min.x);
-  EXPECT_LE(caret[2].position.x, box.max().x) << "the caret stays in the box";
-  EXPECT_GE(caret[2].position.x, box.max().x - 1.0f);
+  // The caret stays in the box, up to the half pixel of snapping the text to whole pixels.
+  EXPECT_NEAR(caret[2].position.x, box.max().x, 0.5f);
   for (const UiVertex& vertex : v) {  // one line, inside the box's height
     EXPECT_GE(vertex.position.y, box.min.y);
     EXPECT_LE(vertex.position.y, box.max().y);
