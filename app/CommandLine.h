@@ -26,4 +26,12 @@ using ParsedCommandLine = std::variant<Options, ExitNow>;
 // Prints help, the version, or a one-line reason with the usage (exit code 2) as needed.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// The frame rate that --seconds is counted in, by both hosts.
+constexpr double kFramesPerSecond = 60.0;
+
+// How many frames the run lasts: --frames, or --seconds of frames, whichever ends first; none
+// means until the window is closed or the program interrupted. Counted in frames, not game time,
+// so a run ends even while the game has stopped its clock.
+std::optional<long long> FrameLimit(const Options& options);
+
 }  // namespace swish

@@ -109,6 +109,7 @@ int RunDesktop(const Options& options, Scene& scene) {
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   WindowState state;
+  const std::optional<long long> frameLimit = FrameLimit(options);
   for (long long frame = 0; !state.quit; ++frame) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
@@ -132,8 +133,7 @@ int RunDesktop(const Options& options, Scene& scene) {
     if (canvas) SyncSdlTextInput(*canvas);
     renderer->DrawScene(scene, width, height);
 
-    const bool lastFrame = (options.frames && frame + 1 >= *options.frames) ||
-                           (options.seconds && scene.time().GameTime() >= *options.seconds);
+    const bool lastFrame = frameLimit && frame + 1 >= *frameLimit;
     if (lastFrame && !options.screenshot.empty()) {
       if (!WritePng(options.screenshot, width, height, ReadFramePixels(width, height), &error)) {
         std::cerr << "swishline: " << error << "\n";

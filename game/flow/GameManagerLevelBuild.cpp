@@ -21,9 +21,11 @@ void GameManager::InitScene() {
   scene().time().SetTimeScale(1.0f);
   gameStarted = false;
   CancelInvoke("InvokeGameStarted");
+  // Before the duel's early return too: a figure knocked down in a duel would otherwise fall on
+  // behind the menu, and the next knock-down would keep that fallen pose as the one to revive to.
+  PutKnockedDownFigureBack();
   if (isVersusMode) return;
 
-  PutKnockedDownFigureBack();
   currentLevel = Data().GetLvl();
   currentLevelPassedCount = Data().GetSublevelPassedCount();
   if (currentLevelPassedCount >= kSubLevelsPerCycle) currentLevelPassedCount = 0;

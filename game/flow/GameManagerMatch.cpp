@@ -227,6 +227,7 @@ void GameManager::PauseGame() {
   box->SetEnabled(true);
   body->SetEnabled(true);
   body->SetVelocity(Vec3(0.0f));
+  body->SetAngularVelocity(Vec3(0.0f));
   body->AddImpulse(kKnockDownImpulse);
 
   Invoke("InvokePause", kKnockDownFreezesAfter);

@@ -19,6 +19,9 @@ void Cloth::OnEnable() {
 
 void Cloth::OnDisable() { PhysicsWorld::Leave(*this, world_); }
 
+// Normally OnDisable has already left the world; this keeps it from holding a freed cloth.
+Cloth::~Cloth() { PhysicsWorld::Leave(*this, world_); }
+
 void Cloth::Build() {
   built_ = setup;
   builtOnce_ = true;

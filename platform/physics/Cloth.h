@@ -31,6 +31,7 @@ struct ClothSphereColliderPair {
 
 class Cloth : public Component {
  public:
+  ~Cloth() override;
   static constexpr std::size_t kMaxSphereColliderPairs = 18;
   using SphereColliderPairs = std::array<ClothSphereColliderPair, kMaxSphereColliderPairs>;
 

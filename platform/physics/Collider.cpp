@@ -21,7 +21,9 @@ std::uint64_t nextSerial = 0;
 
 Collider::Collider() : serial_(nextSerial++) {}
 
-Collider::~Collider() { LeaveWorld(); }
+// Normally OnDisable has already left the world; this keeps the world from ever holding a
+// freed collider.
+Collider::~Collider() { PhysicsWorld::Leave(*this, world_); }
 
 Rigidbody* Collider::attachedRigidbody() const {
   for (Transform* t = &transform(); t != nullptr; t = t->Parent())

@@ -38,7 +38,9 @@ Rigidbody::Rigidbody() : empty_(std::make_unique<btEmptyShape>()) {
   body_->setUserIndex(static_cast<int>(PhysicsOwnerKind::Rigidbody));
 }
 
-Rigidbody::~Rigidbody() { LeaveWorld(); }
+// Normally OnDisable has already left the world; this keeps the world from ever holding a
+// freed body.
+Rigidbody::~Rigidbody() { PhysicsWorld::Leave(*this, world_); }
 
 Vec3 Rigidbody::velocity() const { return ToVec3(body_->getLinearVelocity()); }
 void Rigidbody::SetVelocity(const Vec3& v) { body_->setLinearVelocity(ToBullet(v)); }

@@ -35,6 +35,8 @@ void Component::Invoke(std::string_view name, float delaySeconds) {
 
 void Component::InvokeRepeating(std::string_view name, float firstDelaySeconds,
                                 float periodSeconds) {
+  if (!(periodSeconds > 0.0f))
+    throw std::invalid_argument("repeating call \"" + std::string(name) + "\" needs a period");
   Scene& s = scene();
   s.scheduler().Schedule(*this, name, CallNamed(name), s.time().GameTime(), firstDelaySeconds,
                          periodSeconds);

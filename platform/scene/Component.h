@@ -80,6 +80,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool started_ = false;
   bool live_ = false;
   bool destroyRequested_ = false;
+  bool destroyHooksRun_ = false;  // OnDisable / OnDestroy have run; it is freed at the flush's end
   std::unordered_map<std::string, std::function<void()>> calls_;
 };
 

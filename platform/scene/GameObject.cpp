@@ -21,6 +21,8 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
+  // A component added to an object on its way out goes with it, without ever waking.
+  component->destroyRequested_ = destroyRequested_;
   components_.push_back(component);
   scene_->Register(*component);
   if (awake_) RefreshLiveness();

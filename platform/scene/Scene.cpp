@@ -1,16 +1,20 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace swish {
 
 Scene::Scene(Services services) : services_(std::move(services)) {}
 
 Scene::~Scene() {
-  // Components see OnDisable and OnDestroy while the systems they talk to still exist.
-  for (auto& object : objects_)
-    if (!object->transform().Parent()) Destroy(*object);
-  FlushDestroyed();
+  // Components see OnDisable and OnDestroy while the systems they talk to still exist. An
+  // OnDestroy may build new objects; they are taken down too, within a bounded number of rounds.
+  for (int round = 0; round < 8 && !objects_.empty(); ++round) {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+      if (!objects_[i]->transform().Parent()) Destroy(*objects_[i]);
+    FlushDestroyed();
+  }
   objects_.clear();
 }
 
@@ -46,7 +50,11 @@ void Scene::Register(Component& component) { frameOrder_.push_back(&component); 
 
 void Scene::Destroy(GameObject& object) {
   destructionPending_ = true;
-  std::vector<Transform*> stack{&object.transform()};
+  MarkTree(object);
+}
+
+void Scene::MarkTree(GameObject& root) {
+  std::vector<Transform*> stack{&root.transform()};
   while (!stack.empty()) {
     Transform* t = stack.back();
     stack.pop_back();
@@ -96,7 +104,8 @@ void Scene::Frame(float realDeltaSeconds) {
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(time_.DeltaTime());
   RunStartAndUpdate();
-  scheduler_.RunDue(time_.GameTime());
+  // With game time stood still (time scale 0) no call falls due, not even one with no delay.
+  if (time_.DeltaTime() > 0.0f) scheduler_.RunDue(time_.GameTime());
   RunLateUpdate();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
   FlushDestroyed();
@@ -136,35 +145,48 @@ void Scene::DestroyNow(Component& component) {
 }
 
 void Scene::FlushDestroyed() {
-  // OnDestroy may destroy more; repeat until nothing is pending.
-  while (destructionPending_) {
-    destructionPending_ = false;
+  if (!destructionPending_) return;
+  destructionPending_ = false;
+  // First every doomed component hears OnDisable and OnDestroy. Those hooks may destroy more,
+  // add components to doomed objects or build children under them, so repeat until a round
+  // finds nothing new; only then is anything freed, so no hook ever sees a freed object.
+  for (;;) {
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+      if (objects_[i]->destroyRequested_) MarkTree(*objects_[i]);  // children made since
     std::vector<std::shared_ptr<Component>> doomed;
     for (auto& object : objects_)
       for (auto& c : object->components_)
-        if (c->destroyRequested_) doomed.push_back(c);
-    for (auto& c : doomed) DestroyNow(*c);
-
-    frameOrder_.erase(std::remove_if(frameOrder_.begin(), frameOrder_.end(),
-                                     [](Component* c) { return c->destroyRequested_; }),
-                      frameOrder_.end());
-    for (auto& object : objects_) {
-      auto& cs = object->components_;
-      cs.erase(
-          std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyRequested_; }),
-          cs.end());
+        if (c->destroyRequested_ && !c->destroyHooksRun_) doomed.push_back(c);
+    if (doomed.empty()) break;
+    for (auto& c : doomed) {
+      c->destroyHooksRun_ = true;
+      DestroyNow(*c);
     }
-    for (auto& object : objects_) {
-      if (!object->destroyRequested_) continue;
-      Transform* parent = object->transform().Parent();
-      if (parent && !parent->gameObject().destroyRequested_) object->transform().DetachFromParent();
-    }
-    // Releasing the last owner makes every Ref to these objects and components read as gone.
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const auto& o) { return o->destroyRequested_; }),
-                   objects_.end());
-    doomed.clear();
   }
+  destructionPending_ = false;
+
+  frameOrder_.erase(std::remove_if(frameOrder_.begin(), frameOrder_.end(),
+                                   [](Component* c) { return c->destroyRequested_; }),
+                    frameOrder_.end());
+  for (auto& object : objects_) {
+    auto& cs = object->components_;
+    cs.erase(
+        std::remove_if(cs.begin(), cs.end(), [](const auto& c) { return c->destroyRequested_; }),
+        cs.end());
+  }
+  for (auto& object : objects_) {
+    if (!object->destroyRequested_) continue;
+    Transform* parent = object->transform().Parent();
+    if (parent && !parent->gameObject().destroyRequested_) object->transform().DetachFromParent();
+  }
+  // Releasing the last owner makes every Ref to these objects and components read as gone.
+  // The doomed objects move out first: their destructors must not run while objects_ shifts.
+  std::vector<std::shared_ptr<GameObject>> freed;
+  auto kept = std::stable_partition(objects_.begin(), objects_.end(),
+                                    [](const auto& o) { return !o->destroyRequested_; });
+  std::move(kept, objects_.end(), std::back_inserter(freed));
+  objects_.erase(kept, objects_.end());
+  freed.clear();
 }
 
 }  // namespace swish

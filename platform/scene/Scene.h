@@ -87,6 +87,8 @@ class Scene {
   void RunStartAndUpdate();
   void RunLateUpdate();
   void FlushDestroyed();
+  // Marks an object and all its current descendants for destruction.
+  static void MarkTree(GameObject& root);
   void DestroyNow(Component& component);
 
   Services services_;

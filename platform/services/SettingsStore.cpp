@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "platform/services/Log.h"
 #include "platform/services/SqliteSettingsStore.h"
@@ -30,28 +32,45 @@ std::unique_ptr<SettingsStore> FallBackToMemory(Log* log, const std::string& why
 
 // "progress.db" -> "progress.db.damaged-20261223-224041" (local time), with a counter when a
 // file of that name is already there.
-fs::path AsideName(const fs::path& file) {
+fs::path AsideName(const fs::path& file, std::error_code& error) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
   std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &local);
   fs::path aside = file.string() + stamp;
-  for (int n = 2; fs::exists(aside) || fs::exists(aside.string() + "-wal"); ++n)
+  for (int n = 2; fs::exists(aside, error) || fs::exists(aside.string() + "-wal", error); ++n)
     aside = file.string() + stamp + "-" + std::to_string(n);
   return aside;
 }
 
-// Moves the file and its companions aside; the player's file is kept, never replaced.
+// Moves the file and its companions aside; the player's file is kept, never replaced. The
+// companions go first and the file last, and a move that fails half-way is undone: a log left
+// beside a fresh file would be read into it, and a file must not lose its log.
 fs::path MoveAside(const fs::path& file, std::error_code& error) {
-  const fs::path aside = AsideName(file);
-  fs::rename(file, aside, error);
+  const fs::path aside = AsideName(file, error);
+  if (error) return aside;
+  std::vector<std::pair<fs::path, fs::path>> moved;
+  const auto move = [&](const fs::path& from, const fs::path& to) {
+    fs::rename(from, to, error);
+    if (!error) moved.emplace_back(from, to);
+    return !error;
+  };
+  bool companionsMoved = true;
   for (const char* suffix : kCompanions) {
     const fs::path companion = file.string() + suffix;
-    // A log left beside a fresh file would be read into it, so a companion that does not move
-    // stops the fresh start as well.
-    if (!error && fs::exists(companion)) fs::rename(companion, aside.string() + suffix, error);
+    std::error_code missing;
+    if (fs::exists(companion, missing) && !move(companion, aside.string() + suffix)) {
+      companionsMoved = false;
+      break;
+    }
   }
+  if (companionsMoved) move(file, aside);
+  if (error)
+    for (auto it = moved.rbegin(); it != moved.rend(); ++it) {
+      std::error_code ignored;
+      fs::rename(it->second, it->first, ignored);
+    }
   return aside;
 }
 

@@ -106,7 +106,16 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   if (!opened.store) return opened;
   // Accepted: closing the store may now fold the log in and remove it.
   sqlite3_db_config(opened.store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  if (writeAheadLog) opened.store->checkpointer_ = std::make_unique<WalCheckpointer>(path);
+  if (writeAheadLog) {
+    std::string why;
+    opened.store->checkpointer_ = WalCheckpointer::Start(path, why);
+    if (!opened.store->checkpointer_) {
+      ReportError(log, "settings store: no background checkpoints for " + path + " (" + why +
+                           "); SQLite folds its log in during writes instead");
+      sqlite3_exec(opened.store->db_.get(), "PRAGMA wal_autocheckpoint=1000", nullptr, nullptr,
+                   nullptr);
+    }
+  }
   return opened;
 }
 

@@ -3,8 +3,6 @@
 #include <chrono>
 #include <utility>
 
-#include "platform/services/SqliteHandles.h"
-
 namespace swish {
 
 namespace {
@@ -17,8 +15,25 @@ constexpr std::chrono::seconds kIdleCheckpointDelay{2};
 constexpr int kBusyTimeoutMs = 1000;
 }  // namespace
 
-WalCheckpointer::WalCheckpointer(std::string path)
-    : path_(std::move(path)), thread_([this] { Run(); }) {}
+std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
+                                                        std::string& error) {
+  sqlite3* raw = nullptr;
+  const int opened =
+      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteConnection db(raw);
+  if (opened != SQLITE_OK) {
+    error = raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(opened);
+    return nullptr;
+  }
+  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  // A connection learns that the file is in WAL mode on its first read; until then a checkpoint
+  // through it does nothing.
+  sqlite3_exec(db.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
+  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(std::move(db)));
+}
+
+WalCheckpointer::WalCheckpointer(SqliteConnection db)
+    : db_(std::move(db)), thread_([this] { Run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
   {
@@ -39,17 +54,6 @@ void WalCheckpointer::NoteWrite() {
 }
 
 void WalCheckpointer::Run() {
-  sqlite3* raw = nullptr;
-  const int opened =
-      sqlite3_open_v2(path_.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-  SqliteConnection db(raw);
-  // Without a connection of its own the log is folded in when the store closes instead.
-  if (opened != SQLITE_OK) return;
-  sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-  // A connection learns that the file is in WAL mode on its first read; until then a checkpoint
-  // through it does nothing.
-  sqlite3_exec(db.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
-
   std::unique_lock lock(mutex_);
   while (!stopping_) {
     wake_.wait_for(lock, kIdleCheckpointDelay,
@@ -58,7 +62,7 @@ void WalCheckpointer::Run() {
     writesSinceCheckpoint_ = 0;
     lock.unlock();
     // A busy answer only means another checkpoint is running; the next round catches up.
-    sqlite3_wal_checkpoint_v2(db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     lock.lock();
   }
 }

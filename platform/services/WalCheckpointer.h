@@ -4,15 +4,20 @@
 // automatic checkpoints switched off). It works through a second connection; SQLite's file
 // locks keep the two connections safe, and a PASSIVE checkpoint never waits for the writer.
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "platform/services/SqliteHandles.h"
 
 namespace swish {
 
 class WalCheckpointer {
  public:
-  explicit WalCheckpointer(std::string path);
+  // Null, with SQLite's reason in `error`, when the second connection cannot be opened; the
+  // store then lets SQLite checkpoint by itself rather than let the log grow without end.
+  static std::unique_ptr<WalCheckpointer> Start(const std::string& path, std::string& error);
   // Lets a running checkpoint finish, then stops the thread.
   ~WalCheckpointer();
   WalCheckpointer(const WalCheckpointer&) = delete;
@@ -22,9 +27,10 @@ class WalCheckpointer {
   void NoteWrite();
 
  private:
+  explicit WalCheckpointer(SqliteConnection db);
   void Run();
 
-  const std::string path_;
+  SqliteConnection db_;
   std::mutex mutex_;
   std::condition_variable wake_;
   int writesSinceCheckpoint_ = 0;

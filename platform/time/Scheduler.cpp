@@ -1,7 +1,9 @@
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+#include <string>
 
 #include "platform/scene/Component.h"
 
@@ -19,7 +21,12 @@ void Scheduler::Push(std::unique_ptr<Entry> entry) {
 
 void Scheduler::Schedule(Component& owner, std::string_view name, std::function<void()> call,
                          double now, double delay, double period) {
-  if (period < 0.0) throw std::invalid_argument("a repeating call needs a positive period");
+  // A NaN would break the heap's order and freeze every call behind it; fail where it starts.
+  if (!std::isfinite(now + delay) || !std::isfinite(period))
+    throw std::invalid_argument("delayed call \"" + std::string(name) +
+                                "\": delay and period must be finite");
+  if (period != 0.0 && period < kMinimumPeriod)
+    throw std::invalid_argument("repeating call \"" + std::string(name) + "\": period too short");
   auto entry =
       std::make_unique<Entry>(Entry{now + std::max(delay, 0.0), nextOrder_++, period, &owner,
                                     owner.weak_from_this(), std::string(name), std::move(call)});
@@ -49,7 +56,10 @@ bool Scheduler::IsPending(const Component& owner, std::string_view name) const {
 }
 
 void Scheduler::RunDue(double now) {
-  while (!heap_.empty() && heap_.front()->due <= now) {
+  // Calls scheduled while these run wait for the next frame, even with no delay, so a call that
+  // schedules itself again cannot hold the frame forever.
+  const std::uint64_t scheduledBefore = nextOrder_;
+  while (!heap_.empty() && heap_.front()->due <= now && heap_.front()->order < scheduledBefore) {
     std::pop_heap(heap_.begin(), heap_.end(), Later);
     std::unique_ptr<Entry> entry = std::move(heap_.back());
     heap_.pop_back();
@@ -58,9 +68,9 @@ void Scheduler::RunDue(double now) {
     // A component that is gone takes its calls with it.
     if (entry->alive.expired()) continue;
     if (entry->period > 0.0) {
+      // The repeat keeps its place in line, so a long frame catches up on the periods it spanned.
       auto next = std::make_unique<Entry>(*entry);
       next->due += entry->period;
-      next->order = nextOrder_++;
       Push(std::move(next));
     }
     entry->call();

@@ -17,7 +17,12 @@ class Component;
 
 class Scheduler {
  public:
+  // The shortest period of a repeating call, in seconds.
+  static constexpr double kMinimumPeriod = 1e-4;
+
   // Runs `call` at game time `now + delay`, and then every `period` seconds when period > 0.
+  // A delay below 0 counts as 0; a delay or period that is not finite, or a period below
+  // kMinimumPeriod, throws std::invalid_argument.
   void Schedule(Component& owner, std::string_view name, std::function<void()> call, double now,
                 double delay, double period = 0.0);
   void Cancel(const Component& owner, std::string_view name);
@@ -25,8 +30,8 @@ class Scheduler {
   bool IsPending(const Component& owner, std::string_view name) const;
   std::size_t PendingCount() const { return pending_; }
 
-  // Runs every call due at or before game time `now`, including calls scheduled while running
-  // that are already due.
+  // Runs every call due at or before game time `now` that was scheduled before this run began;
+  // calls scheduled by these calls wait for the next run.
   void RunDue(double now);
 
  private:

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/CommandLine.h"
 #include "tests/platform/services/TempDir.h"
 #include "tests/support/RunProgram.h"
 
@@ -30,22 +32,24 @@ TEST_P(CommandLineExit, ExitsWithItsCodeAndSaysWhy) {
   EXPECT_NE(run.output.find(c.saying), std::string::npos) << run.output;
 }
 
-INSTANTIATE_TEST_SUITE_P(Options, CommandLineExit,
-                         ::testing::Values(ExitCase{{"--help"}, 0, "--headless"},
-                                           ExitCase{{"--version"}, 0, "swishline 0."},
-                                           ExitCase{{"--bogus"}, 2, "bogus"},
-                                           ExitCase{{"--headless", "--frames", "ten"}, 2, "frames"},
-                                           ExitCase{{"--headless", "--frames", "-5"}, 2, "frames"},
-                                           ExitCase{{"--headless", "--seconds"}, 2, "seconds"},
-                                           ExitCase{{"--font", "/no/such/font.ttf"}, 2, "font"},
-                                           ExitCase{{"--screenshot", "out.png"}, 2, "--frames"}),
-                         [](const ::testing::TestParamInfo<ExitCase>& exitCase) {
-                           std::string name = std::to_string(exitCase.index);
-                           for (const std::string& argument : exitCase.param.arguments)
-                             for (char c : argument)
-                               if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Options, CommandLineExit,
+    ::testing::Values(ExitCase{{"--help"}, 0, "--headless"},
+                      ExitCase{{"--version"}, 0, "swishline 0."}, ExitCase{{"--bogus"}, 2, "bogus"},
+                      ExitCase{{"--headless", "--frames", "ten"}, 2, "frames"},
+                      ExitCase{{"--headless", "--frames", "-5"}, 2, "frames"},
+                      ExitCase{{"--headless", "--seconds"}, 2, "seconds"},
+                      ExitCase{{"--headless", "--seconds", "nan"}, 2, "seconds"},
+                      ExitCase{{"--headless", "--seconds", "1e19"}, 2, "seconds"},
+                      ExitCase{{"--font", "/no/such/font.ttf"}, 2, "font"},
+                      ExitCase{{"--screenshot", "out.png"}, 2, "--frames"}),
+    [](const ::testing::TestParamInfo<ExitCase>& exitCase) {
+      std::string name = std::to_string(exitCase.index);
+      for (const std::string& argument : exitCase.param.arguments)
+        for (char c : argument)
+          if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+      return name;
+    });
 
 TEST(CommandLine, ADataDirThatIsAFileRunsOnAStoreInMemory) {
   TempDir dir;
@@ -55,6 +59,22 @@ TEST(CommandLine, ADataDirThatIsAFileRunsOnAStoreInMemory) {
   EXPECT_EQ(run.exitCode, 0) << run.output;
   EXPECT_NE(run.output.find("in memory"), std::string::npos) << run.output;
   EXPECT_EQ(ReadBytes(file), "not a folder");
+}
+
+TEST(CommandLine, FramesAndSecondsBothCountFramesAndTheEarlierEnds) {
+  struct Case {
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::optional<long long> limit;
+  };
+  for (const Case& c : {Case{std::nullopt, std::nullopt, std::nullopt},
+                        Case{600, std::nullopt, 600}, Case{std::nullopt, 2.0, 120},
+                        Case{std::nullopt, 0.001, 1}, Case{600, 2.0, 120}, Case{60, 2.0, 60}}) {
+    Options options;
+    options.frames = c.frames;
+    options.seconds = c.seconds;
+    EXPECT_EQ(FrameLimit(options), c.limit);
+  }
 }
 
 }  // namespace

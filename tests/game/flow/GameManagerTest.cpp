@@ -332,6 +332,8 @@ TEST_F(KnockDownTest, ADuelLeftForTheMenuNeverDecidesItself) {
 
   manager->GameOverGoToMenu();
   Advance(35.0);
+  EXPECT_EQ(Pose(), kFigurePose) << "the figure stands again behind the menu";
+  EXPECT_EQ(Body(), nullptr);
   EXPECT_THAT(services.Events(), ElementsAre(kStarted7));
   EXPECT_FALSE(Shown(manager->setup.levelPassedCanvas));
   EXPECT_FALSE(Shown(manager->setup.gameOverCanvas));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "tests/platform/scene/SceneFixture.h"
 
 namespace swish::testing {
@@ -149,6 +152,54 @@ TEST(Transform, WorldPoseComposesThroughParentsAndChildrenAreIndexed) {
 
   child.transform().SetPosition(Vec3(5, 5, 5));
   EXPECT_NEAR(glm::distance(child.transform().Position(), Vec3(5, 5, 5)), 0.0f, 1e-5f);
+}
+
+// Runs `onDestroy` from its own OnDestroy, to reach into the scene while it is tearing down.
+class Reacher : public Component {
+ public:
+  explicit Reacher(std::function<void()> onDestroy) : onDestroy_(std::move(onDestroy)) {}
+  void OnDestroy() override { onDestroy_(); }
+
+ private:
+  std::function<void()> onDestroy_;
+};
+
+TEST(Destroy, WhatAnOnDestroyTakesDownHearsItsHooksBeforeAnythingIsFreed) {
+  Journal journal;
+  SceneFixture fx;
+  GameObject& a = fx.scene.CreateGameObject("a");
+  GameObject& b = fx.scene.CreateGameObject("b");
+  b.AddComponent<Recorder>(journal);
+  a.AddComponent<Reacher>([&] {
+    fx.scene.Destroy(b);
+    // Built under a doomed object, or added to one: goes with it, and never wakes.
+    GameObject& child = fx.scene.CreateGameObject("child", &a.transform());
+    child.AddComponent<Recorder>(journal);
+    a.AddComponent<Recorder>(journal);
+  });
+  fx.scene.Start();
+  fx.Step();
+  journal.clear();
+
+  fx.scene.Destroy(a);
+  fx.Step();
+  EXPECT_EQ(journal, (Journal{"b:Update", "b:OnDisable", "b:OnDestroy"}));
+  EXPECT_EQ(fx.scene.ObjectCount(), 0u);
+  fx.Step();  // nothing left behind in the frame loop (the sanitizers would catch it)
+}
+
+TEST(Destroy, ObjectsBuiltWhileTheSceneIsTornDownAreTakenDownToo) {
+  Journal journal;
+  auto fx = std::make_unique<SceneFixture>();
+  Scene& scene = fx->scene;
+  scene.CreateGameObject("a").AddComponent<Reacher>([&] {
+    scene.CreateGameObject("late").AddComponent<Recorder>(journal);
+    scene.Start();
+  });
+  scene.Start();
+  fx->Step();
+  fx.reset();
+  EXPECT_EQ(journal, (Journal{"late:Awake", "late:OnEnable", "late:OnDisable", "late:OnDestroy"}));
 }
 
 }  // namespace

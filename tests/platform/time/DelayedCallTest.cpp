@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "tests/platform/scene/SceneFixture.h"
@@ -13,9 +14,14 @@ class Caller : public Component {
   Caller() {
     RegisterCall("InvokeThrow", [this] { ++throws; });
     RegisterCall("InvokeTick", [this] { ++ticks; });
+    RegisterCall("InvokeAgain", [this] {
+      ++agains;
+      Invoke("InvokeAgain", 0.0f);
+    });
   }
   int throws = 0;
   int ticks = 0;
+  int agains = 0;
 };
 
 struct DelayedCallFixture : ::testing::Test {
@@ -89,9 +95,33 @@ TEST_F(DelayedCallFixture, CallsOfADestroyedComponentAreDropped) {
   EXPECT_EQ(fx.scene.scheduler().PendingCount(), 0u);
 }
 
-TEST_F(DelayedCallFixture, UnknownNameFailsLoudly) {
+TEST_F(DelayedCallFixture, ZeroDelayCallWaitsWhileTimeIsFrozen) {
+  fx.scene.time().SetTimeScale(0.0f);
+  fx.Step();
+  a.Invoke("InvokeThrow", 0.0f);
+  fx.Step(10);
+  EXPECT_EQ(a.throws, 0);
+  fx.scene.time().SetTimeScale(1.0f);
+  fx.Step();
+  EXPECT_EQ(a.throws, 1);
+}
+
+TEST_F(DelayedCallFixture, ACallThatSchedulesItselfWithNoDelayRunsOncePerFrame) {
+  a.Invoke("InvokeAgain", 0.0f);
+  fx.Step(3);
+  EXPECT_EQ(a.agains, 3);
+}
+
+TEST_F(DelayedCallFixture, UnknownNameAndImpossibleTimesFailLoudly) {
   EXPECT_THROW(a.Invoke("InvokeNothing", 1.0f), std::logic_error);
   EXPECT_THROW(a.InvokeRepeating("Reset", 1.0f, 1.0f), std::logic_error);
+  EXPECT_THROW(a.Invoke("InvokeThrow", std::nanf("")), std::invalid_argument);
+  EXPECT_THROW(a.Invoke("InvokeThrow", INFINITY), std::invalid_argument);
+  EXPECT_THROW(a.InvokeRepeating("InvokeTick", 0.0f, 0.0f), std::invalid_argument);
+  // A bad call leaves the good ones running.
+  a.Invoke("InvokeThrow", 0.1f);
+  fx.Advance(0.2);
+  EXPECT_EQ(a.throws, 1);
 }
 
 }  // namespace
