@@ -173,7 +173,8 @@ void Canvas::RoutePointer(const Input& input) {
       PressAt(event.position);
       pressedNow = true;
     } else {
-      ReleaseAt(event.position, pressedNow);
+      // A cancelled touch (the system took the finger away) lets go without clicking.
+      ReleaseAt(event.position, pressedNow, event.kind == PointerEvent::Kind::Cancel);
       pressedNow = false;
     }
   }
@@ -197,11 +198,11 @@ void Canvas::PressAt(Vec2 windowPosition) {
   if (acts) under->OnPointerDown(windowPosition);
 }
 
-void Canvas::ReleaseAt(Vec2 windowPosition, bool dragFirst) {
+void Canvas::ReleaseAt(Vec2 windowPosition, bool dragFirst, bool cancelled) {
   PointerTarget* target = PressedTarget();
   pressed_ = nullptr;
   if (!target) return;
-  const bool over = IsOver(*target, windowPosition);
+  const bool over = !cancelled && IsOver(*target, windowPosition);
   // A press and release within one frame is held for that frame, and a held target drags.
   if (dragFirst) target->OnPointerDrag(windowPosition, over);
   target->OnPointerUp(windowPosition, over);

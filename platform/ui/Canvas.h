@@ -92,7 +92,7 @@ class Canvas : public SceneSystem {
   void RoutePointer(const Input& input);
   void PressAt(Vec2 windowPosition);
   // `dragFirst`: the target went down in this frame, and is held in it.
-  void ReleaseAt(Vec2 windowPosition, bool dragFirst);
+  void ReleaseAt(Vec2 windowPosition, bool dragFirst, bool cancelled);
 
   Scene* scene_ = nullptr;
   std::unique_ptr<FontAtlas> font_;

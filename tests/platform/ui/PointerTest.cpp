@@ -82,6 +82,13 @@ TEST_F(PointerTest, ClicksOnReleaseOverTheButtonItWentDownOn) {
   Step();
   EXPECT_EQ(clicksA, 3);
   EXPECT_EQ(clicksB, 0);
+
+  Press(input, kOnA, 4);  // a finger the system cancels over the button does not click it
+  Step();
+  input.Push({PointerEvent::Kind::Cancel, 4, kOnA});
+  Step();
+  EXPECT_EQ(clicksA, 3);
+  EXPECT_FALSE(a.pressed());
 }
 
 TEST_F(PointerTest, OneFingerLiftingAndAnotherLandingInOneFrameReachTheirOwnButtons) {
