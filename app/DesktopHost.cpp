@@ -110,13 +110,21 @@ int RunDesktop(const Options& options, Scene& scene) {
   Uint64 last = SDL_GetPerformanceCounter();
   WindowState state;
   const std::optional<long long> frameLimit = FrameLimit(options);
-  for (long long frame = 0; !state.quit; ++frame) {
+  for (long long frame = 0; !state.quit;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
     // Minimised: sleep on the event queue instead of drawing frames nobody sees.
     while (state.hidden && !state.quit && SDL_WaitEvent(&event))
       HandleEvent(event, *window, input, state);
     if (state.quit) break;
+    int width = 0, height = 0;
+    window->DrawableSize(width, height);
+    // No area to draw in (some window managers say so instead of minimising): no frames either.
+    if (width <= 0 || height <= 0) {
+      state.clockStale = true;
+      SDL_WaitEventTimeout(nullptr, 100);
+      continue;
+    }
     if (state.clockStale) {
       last = SDL_GetPerformanceCounter();
       state.clockStale = false;
@@ -125,15 +133,13 @@ int RunDesktop(const Options& options, Scene& scene) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double dt = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxFrameSeconds);
     last = now;
-    int width = 0, height = 0;
-    window->DrawableSize(width, height);
     Canvas* canvas = scene.GetSystem<Canvas>();
     if (canvas) canvas->SetScreenSize(width, height);
     scene.Frame(static_cast<float>(dt));
     if (canvas) SyncSdlTextInput(*canvas);
     renderer->DrawScene(scene, width, height);
 
-    const bool lastFrame = frameLimit && frame + 1 >= *frameLimit;
+    const bool lastFrame = frameLimit && ++frame >= *frameLimit;
     if (lastFrame && !options.screenshot.empty()) {
       if (!WritePng(options.screenshot, width, height, ReadFramePixels(width, height), &error)) {
         std::cerr << "swishline: " << error << "\n";

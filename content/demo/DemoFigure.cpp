@@ -4,6 +4,7 @@
 
 #include "content/demo/DemoLayout.h"
 #include "content/demo/DemoProps.h"
+#include "platform/render/ContactShadow.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/scene/Scene.h"
 
@@ -60,6 +61,10 @@ GameObject& BuildFigure(Scene& scene, const Vec3& hands) {
           MakeRoundedBox(Vec3(0.46f, 0.5f, 0.26f), 0.08f), jersey);
   AddProp(scene, "Head", &body, Vec3(0.0f, 1.42f, 0.0f), MakeSphere(0.15f, 12, 8), skin);
   AddProp(scene, "Hair", &body, Vec3(0.0f, 1.47f, -0.03f), MakeSphere(0.14f, 12, 8), hair);
+  auto& shadow = figure.AddComponent<ContactShadow>();
+  shadow.setup.radius = 0.35f;
+  shadow.setup.groundHeight = kGroundHeight + 0.01f;
+  shadow.setup.fadeHeight = 2.0f;
   return figure;
 }
 

@@ -12,8 +12,8 @@ void SkinnedMeshRenderer::Awake() {
 
 void SkinnedMeshRenderer::AppendSkinMatrices(std::vector<Mat4>& out) const {
   const Mat4 rendererToWorld = transform().LocalToWorld();
-  for (std::size_t i = 0; i < skin.bones.size(); ++i) {
-    GameObject* bone = skin.bones[i].get();
+  for (std::size_t i = 0; i < kMaxBones; ++i) {
+    GameObject* bone = i < skin.bones.size() ? skin.bones[i].get() : nullptr;
     out.push_back(bone && i < bindPoses_.size() ? bone->transform().LocalToWorld() * bindPoses_[i]
                                                 : rendererToWorld);
   }

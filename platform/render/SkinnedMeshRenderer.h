@@ -3,6 +3,7 @@
 // bone (Mesh::bones) and moves rigidly with it, which is all our procedural figures need: the
 // Animator turns the bones' transforms and the body parts follow. The bind pose is the bones'
 // pose relative to the renderer when it wakes.
+#include <cstddef>
 #include <vector>
 
 #include "platform/render/MeshRenderer.h"
@@ -19,8 +20,12 @@ class SkinnedMeshRenderer : public MeshRenderer {
   };
   Skin skin;
 
+  // The bones a vertex can name; bones past it are ignored.
+  static constexpr std::size_t kMaxBones = 32;
+
   void Awake() override;
-  // A vertex of a bone that is gone follows the renderer's own transform.
+  // Always kMaxBones matrices, so whatever bone a vertex names has one: a vertex of a bone that
+  // is gone, or that the skin does not list, follows the renderer's own transform.
   void AppendSkinMatrices(std::vector<Mat4>& out) const override;
 
  private:

@@ -178,7 +178,8 @@ void GlEffectsPass::Draw(const RenderFrame& frame, GlFontTexture& fontTexture,
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                      GL_ONE);  // keep the frame opaque
 
   program_.Set("uMode", 1);
   glEnable(GL_POLYGON_OFFSET_FILL);  // shadows lie on the ground without fighting it

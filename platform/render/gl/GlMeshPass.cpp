@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/gl/GlCheck.h"
 #include "platform/render/gl/GlFog.h"
 
@@ -10,7 +11,7 @@ namespace swish {
 
 namespace {
 
-constexpr int kMaxBones = 32;
+constexpr auto kMaxBones = static_cast<int>(SkinnedMeshRenderer::kMaxBones);
 // A coarser stand-in is drawn while it strays from the mesh by less than this on screen.
 constexpr float kMaxErrorPixels = 1.0f;
 
@@ -27,7 +28,7 @@ layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aBone;
 uniform mat4 uViewProjection;
 #ifdef SKINNED
-uniform mat4 uBones[32];
+uniform mat4 uBones[BONE_COUNT];
 #else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
@@ -40,7 +41,7 @@ uniform float uPatternScale;
 out vec4 vShade;
 void main() {
 #ifdef SKINNED
-  mat4 model = uBones[int(aBone + 0.5)];
+  mat4 model = uBones[min(int(aBone + 0.5), BONE_COUNT - 1)];
   vec3 normal = mat3(model) * aNormal;
 #else
   mat4 model = uModel;
@@ -92,8 +93,9 @@ void main() {
 )";
 
 std::string VertexShader(bool skinned) {
-  return std::string("#version 330 core\n") + (skinned ? "#define SKINNED\n" : "") + kFogGlsl +
-         kVertexBody;
+  const std::string skinning =
+      "#define SKINNED\n#define BONE_COUNT " + std::to_string(kMaxBones) + "\n";
+  return std::string("#version 330 core\n") + (skinned ? skinning : "") + kFogGlsl + kVertexBody;
 }
 
 std::string FragmentShader() {
@@ -201,7 +203,8 @@ void GlMeshPass::Draw(const RenderFrame& frame, int height) {
     std::sort(seeThrough_.begin(), seeThrough_.end(),
               [&](const MeshDraw* a, const MeshDraw* b) { return distance(a) > distance(b); });
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                        GL_ONE);  // keep the frame opaque
     glDepthMask(GL_FALSE);
     for (const MeshDraw* draw : seeThrough_) DrawOne(frame, *draw);
     glDepthMask(GL_TRUE);

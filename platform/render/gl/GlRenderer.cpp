@@ -29,8 +29,8 @@ void GlRenderer::Draw(const RenderFrame& frame, const UiDrawList* ui, FontAtlas*
     meshes_.Draw(frame, height);
     effects_.Build(frame, font);
     effects_.Draw(frame, fontTexture_, font);
-    meshes_.cache().ReleaseGone();
   }
+  meshes_.cache().ReleaseGone();  // also while no camera draws, or buffers of gone meshes pile up
   if (ui && font) ui_.Draw(*ui, *font, fontTexture_, width, height);
   CheckGl("frame");
 }

@@ -54,7 +54,8 @@ void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                      GL_ONE);  // keep the frame opaque
   for (const UiDrawCommand& command : list.commands) {
     if (command.firstIndex + command.indexCount > list.indices.size()) continue;
     if (command.clip.width > 0.0f) {

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace swish {
 
@@ -25,13 +27,28 @@ std::vector<std::uint8_t> ReadFramePixels(int width, int height) {
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba,
               std::string* error) {
-  errno = 0;
-  if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 ||
-      stbi_write_png(path.c_str(), width, height, 4, rgba.data(), width * 4) == 0) {
-    if (error)
-      *error = "cannot write " + path + (errno ? std::string(": ") + std::strerror(errno) : "");
+  const auto fail = [&](const std::string& why) {
+    if (error) *error = "cannot write " + path + (why.empty() ? "" : ": " + why);
     return false;
-  }
+  };
+  if (rgba.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    return fail("the frame is smaller than its size says");
+  // Encoded in memory and written here, so that a short write (a full disk) is not mistaken
+  // for success, which stb's own file writer does not check.
+  std::string png;
+  const auto append = [](void* context, void* data, int size) {
+    static_cast<std::string*>(context)->append(static_cast<const char*>(data),
+                                               static_cast<std::size_t>(size));
+  };
+  if (stbi_write_png_to_func(append, &png, width, height, 4, rgba.data(), width * 4) == 0)
+    return fail("the PNG could not be encoded");
+  errno = 0;
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (!file) return fail(std::strerror(errno));
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  const int writeErrno = errno;
+  const bool closed = std::fclose(file) == 0;
+  if (!written || !closed) return fail(std::strerror(written ? errno : writeErrno));
   return true;
 }
 

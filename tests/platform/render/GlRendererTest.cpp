@@ -206,9 +206,12 @@ TEST(DesktopHost, SavesTheFrameAsPngAfterTheFramesAskedFor) {
   EXPECT_EQ(be32(16), 540);
   EXPECT_EQ(be32(20), 960);
 
-  const int status =
-      std::system((run + "'" + (dir / "missing" / "out.png").string() + "'").c_str());
-  EXPECT_EQ(WEXITSTATUS(status), 1) << "a file that cannot be written";
+  // A file that cannot be opened, and a device that takes no bytes (a full disk).
+  for (const std::string& unwritable :
+       {(dir / "missing" / "out.png").string(), std::string("/dev/full")}) {
+    const int status = RunUnderXvfb(run + "'" + unwritable + "'");
+    EXPECT_EQ(WEXITSTATUS(status), 1) << unwritable;
+  }
   std::filesystem::remove_all(dir);
 }
 

@@ -82,10 +82,13 @@ TEST_F(RenderFixture, SkinnedVerticesFollowTheirBoneFromTheBindPose) {
   arm.transform().SetLocalPosition(Vec3(1, 3, 0));  // the arm is raised by one unit
   const RenderFrame frame = Gather();
   ASSERT_EQ(frame.meshes.size(), 1u);
-  ASSERT_EQ(frame.meshes[0].boneCount, 2u);
+  // Every bone a vertex can name has a matrix; those the skin does not list follow the renderer.
+  ASSERT_EQ(frame.meshes[0].boneCount, SkinnedMeshRenderer::kMaxBones);
   const Mat4& armMatrix = frame.skinMatrices[frame.meshes[0].firstBone + 1];
   const Vec3 vertex = Vec3(armMatrix * Vec4(1, 2, 0, 1));
   EXPECT_NEAR(glm::distance(vertex, Vec3(1, 3, 5)), 0.0f, 1e-5f);
+  const Mat4& unlisted = frame.skinMatrices[frame.meshes[0].firstBone + 5];
+  EXPECT_NEAR(glm::distance(Vec3(unlisted * Vec4(1, 2, 0, 1)), Vec3(1, 2, 5)), 0.0f, 1e-5f);
 }
 
 TEST_F(RenderFixture, LineDrawsOnlyItsFirstPositionCountPoints) {
