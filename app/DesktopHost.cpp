@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
 #include <stdexcept>
 
@@ -153,7 +154,8 @@ int RunDesktop(const Options& options, Scene& scene) {
     if (const int target = scene.time().TargetFrameRate(); target > 0) {
       const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / ticksPerSecond;
       const double wait = 1.0 / target - spent;
-      if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+      // Rounded, not cut, to the millisecond, so the rate averages out at the target.
+      if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
     }
   }
   return 0;
