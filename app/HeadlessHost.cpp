@@ -1,8 +1,8 @@
 #include "app/HeadlessHost.h"
 
 #include <atomic>
-#include <cmath>
 #include <csignal>
+#include <cstdio>
 
 #include "platform/scene/Scene.h"
 
@@ -19,7 +19,10 @@ int RunHeadless(const Options& options, Scene& scene) {
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  for (long long i = 0; (!frames || i < *frames) && !interrupted; ++i) scene.Frame(kFrameSeconds);
+  long long ran = 0;
+  for (; (!frames || ran < *frames) && !interrupted; ++ran) scene.Frame(kFrameSeconds);
+  std::printf("swishline: headless run of %lld frames, %.1f s of game time\n", ran,
+              scene.time().GameTime());
   return 0;
 }
 
