@@ -4,47 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/services/Utf8.h"
+
 namespace swish {
-
-namespace {
-
-struct Utf8Sequence {
-  bool wellFormed;
-  std::size_t length;  // bytes to take: the sequence, or its ill-formed start
-};
-
-// Reads the UTF-8 sequence at the start of `text` (not empty) by the Unicode table of
-// well-formed byte sequences: no overlong forms, no surrogates, nothing beyond U+10FFFF.
-// An ill-formed one counts up to its first unexpected byte, which starts the next sequence.
-Utf8Sequence ReadSequence(std::string_view text) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-  const unsigned char lead = byte(0);
-  if (lead < 0x80) return {true, 1};
-  std::size_t length = 0;
-  unsigned char low = 0x80;  // allowed range of the second byte
-  unsigned char high = 0xBF;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return {false, 1};
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    if (i >= text.size() || byte(i) < low || byte(i) > high) return {false, i};
-    low = 0x80;
-    high = 0xBF;
-  }
-  return {true, length};
-}
-
-}  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
   out.push_back('"');
@@ -64,12 +26,10 @@ void AppendJsonString(std::string& out, std::string_view text) {
       std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned>(c));
       out.append(escape);
     } else {
-      const Utf8Sequence sequence = ReadSequence(text);
-      if (sequence.wellFormed)
-        out.append(text.substr(0, sequence.length));
-      else
-        out.append("\xEF\xBF\xBD");  // U+FFFD REPLACEMENT CHARACTER
-      text.remove_prefix(sequence.length);
+      // Well-formed text passes through; each ill-formed part becomes one U+FFFD.
+      std::size_t length = 0;
+      AppendUtf8(out, NextCodePoint(text, length));
+      text.remove_prefix(length);
       continue;
     }
     text.remove_prefix(1);

@@ -6,7 +6,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiPainter.h"
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 
 namespace swish {
 namespace {

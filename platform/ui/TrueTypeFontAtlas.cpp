@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 
 namespace swish {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/TrueTypeFontAtlas.h"
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 
 namespace swish {
 namespace {

@@ -3,7 +3,7 @@
 #include <random>
 
 #include "platform/ui/InputField.h"
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace swish::testing {

@@ -5,7 +5,7 @@
 
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace swish::testing {

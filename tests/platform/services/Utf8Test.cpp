@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 
 namespace swish {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/ui/Utf8.h"
+#include "platform/services/Utf8.h"
 
 namespace swish {
 
