@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/CanvasFont.h"
+#include "tests/support/TempDir.h"
 
 namespace swish::testing {
 namespace {
@@ -18,11 +19,10 @@ struct CanvasFontTest : ::testing::Test {
     if (systemFont.empty()) GTEST_SKIP() << "no DejaVu Sans on this machine";
     std::ofstream(notAFont) << "not a font";
   }
-  void TearDown() override { std::filesystem::remove(notAFont); }
 
+  TempDir dir;
   std::string systemFont;
-  std::filesystem::path notAFont = std::filesystem::temp_directory_path() /
-                                   ("swishline-not-a-font-" + std::to_string(::getpid()));
+  std::filesystem::path notAFont = dir.File("not-a-font.ttf");
   std::ostringstream messages;
 };
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "tests/platform/services/TempDir.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 namespace swish::testing {
 namespace {

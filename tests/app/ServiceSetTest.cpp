@@ -4,7 +4,7 @@
 
 #include "app/ServiceSet.h"
 #include "tests/platform/services/ScopedEnvironment.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace swish {
 namespace {

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "tests/game/StoredPrefs.h"
-#include "tests/platform/services/TempDir.h"
 #include "tests/support/RunProgram.h"
+#include "tests/support/TempDir.h"
 
 namespace swish {
 namespace {

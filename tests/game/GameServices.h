@@ -13,7 +13,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/NumberFormatter.h"
 #include "platform/services/SettingsStore.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace swish::testing {
 

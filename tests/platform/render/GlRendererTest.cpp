@@ -18,6 +18,7 @@
 #include "platform/render/gl/Screenshot.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace swish::testing {
 namespace {
@@ -188,9 +189,8 @@ TEST_F(GlFixture, UiIsDrawnInWindowPixelsOverTheSceneAndClipped) {
 
 TEST(DesktopHost, SavesTheFrameAsPngAfterTheFramesAskedFor) {
   if (!HaveXvfbRun()) GTEST_SKIP() << "no xvfb-run";
-  const auto dir =
-      std::filesystem::temp_directory_path() / ("swishline-shot-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(dir);
+  TempDir temp;
+  const std::filesystem::path& dir = temp.path();
   const auto png = dir / "out.png";
   const std::string run = std::string("'") + SWISHLINE_BINARY + "' --data-dir '" + dir.string() +
                           "' --frames 5 --screenshot ";
@@ -212,7 +212,6 @@ TEST(DesktopHost, SavesTheFrameAsPngAfterTheFramesAskedFor) {
     const int status = RunUnderXvfb(run + "'" + unwritable + "'");
     EXPECT_EQ(WEXITSTATUS(status), 1) << unwritable;
   }
-  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

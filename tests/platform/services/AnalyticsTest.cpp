@@ -11,7 +11,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/services/JsonText.h"
 #include "platform/services/Log.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace swish {
 namespace {

@@ -15,7 +15,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
-#include "tests/platform/services/TempDir.h"
+#include "tests/support/TempDir.h"
 
 namespace swish {
 namespace {

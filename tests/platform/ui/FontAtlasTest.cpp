@@ -5,9 +5,10 @@
 #include <fstream>
 #include <limits>
 
+#include "platform/services/Utf8.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/TrueTypeFontAtlas.h"
-#include "platform/services/Utf8.h"
+#include "tests/support/TempDir.h"
 
 namespace swish {
 namespace {
@@ -31,11 +32,12 @@ class FontAtlasTest : public ::testing::Test {
 
   // A file in the test's temporary folder holding `bytes`.
   std::string WriteFile(const std::string& name, const std::vector<char>& bytes) {
-    const auto file = std::filesystem::temp_directory_path() / ("swishline_font_" + name);
+    const std::string file = dir_.File(name);
     std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-    return file.string();
+    return file;
   }
 
+  testing::TempDir dir_;
   std::string path_;
   std::unique_ptr<FontAtlas> font_;
 };
