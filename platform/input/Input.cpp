@@ -6,10 +6,7 @@
 
 namespace swish {
 
-Input& Input::Of(Scene& scene) {
-  if (Input* input = scene.GetSystem<Input>()) return *input;
-  return scene.AddSystem<Input>();
-}
+Input& Input::Of(Scene& scene) { return scene.GetOrAddSystem<Input>(); }
 
 void Input::Push(const PointerEvent& event) { queued_.push_back(event); }
 

@@ -111,10 +111,7 @@ Collider* PhysicsWorld::ColliderAt(const btCollisionObject& object, int childInd
   return nullptr;
 }
 
-PhysicsWorld& PhysicsWorld::Of(Scene& scene) {
-  if (auto* world = scene.GetSystem<PhysicsWorld>()) return *world;
-  return scene.AddSystem<PhysicsWorld>(scene);
-}
+PhysicsWorld& PhysicsWorld::Of(Scene& scene) { return scene.GetOrAddSystem<PhysicsWorld>(scene); }
 
 btDiscreteDynamicsWorld& PhysicsWorld::dynamics() const { return bullet_->world; }
 

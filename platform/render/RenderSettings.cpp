@@ -2,9 +2,6 @@
 
 namespace swish {
 
-RenderSettings& RenderSettings::Of(Scene& scene) {
-  if (auto* settings = scene.GetSystem<RenderSettings>()) return *settings;
-  return scene.AddSystem<RenderSettings>();
-}
+RenderSettings& RenderSettings::Of(Scene& scene) { return scene.GetOrAddSystem<RenderSettings>(); }
 
 }  // namespace swish

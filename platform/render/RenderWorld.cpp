@@ -2,9 +2,6 @@
 
 namespace swish {
 
-RenderWorld& RenderWorld::Of(Scene& scene) {
-  if (auto* world = scene.GetSystem<RenderWorld>()) return *world;
-  return scene.AddSystem<RenderWorld>();
-}
+RenderWorld& RenderWorld::Of(Scene& scene) { return scene.GetOrAddSystem<RenderWorld>(); }
 
 }  // namespace swish

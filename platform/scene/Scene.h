@@ -73,6 +73,12 @@ class Scene {
     systems_.push_back(std::move(system));
     return ref;
   }
+  // The scene's system of type T, added with `args` the first time it is asked for.
+  template <typename T, typename... Args>
+  T& GetOrAddSystem(Args&&... args) {
+    if (T* system = GetSystem<T>()) return *system;
+    return AddSystem<T>(std::forward<Args>(args)...);
+  }
   template <typename T>
   T* GetSystem() const {
     auto it = systemIndex_.find(std::type_index(typeid(T)));
