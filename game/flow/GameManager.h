@@ -163,8 +163,10 @@ class GameManager : public Component {
     return setup.versusModeEnemyPositions;
   }
 
-  // Score.
+  // Score and multiplier bar.
   void AddScore(int value);
+  void ResetScoreMultiplySlider();
+  void AddToMultiplySlider();
 
   // Screens.
   void GoToMenuUI();
@@ -192,7 +194,9 @@ class GameManager : public Component {
   void InitScene();
   void InvokeDeleteBaskets();
 
-  // Score. The compact coin format: 9,999 / 12.3K / 1,234K.
+  // Score. The multiplier bar's decay step, repeated during play.
+  void RemoveFromMultiplySlider();
+  // The compact coin format: 9,999 / 12.3K / 1,234K.
   static std::string FormatNumber(const NumberFormatter& numbers, int num);
   std::string FormatNumber(int num) const;
 

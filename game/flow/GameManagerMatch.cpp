@@ -67,6 +67,7 @@ GameManager::GameManager()
   RegisterCall("GoToNextLevelMenuUI", [this] { GoToNextLevelMenuUI(); });
   RegisterCall("GameOverUI", [this] { GameOverUI(); });
   RegisterCall("InvokeBossFightText", [this] { InvokeBossFightText(); });
+  RegisterCall("RemoveFromMultiplySlider", [this] { RemoveFromMultiplySlider(); });
 }
 
 void GameManager::Start() {

@@ -9,6 +9,9 @@ class EnemyController : public Component {
  public:
   // Starts the opponent's throw rhythm.
   void StartThrowing();
+  // At every level build: back to the start of its track, then dressed for the level.
+  void ResetEnemy();
+  void InitEnemy();
 };
 
 }  // namespace swish

@@ -6,6 +6,7 @@ namespace swish {
 // name label, the crown, and the win and loss animations with their camera moves.
 void PlayerController::InitPlayer() {}
 void PlayerController::ResetPlayer() {}
+void PlayerController::InitCoins() {}
 void PlayerController::CheckIfPlayerNameIsEmpty() {}
 void PlayerController::RotatePlayerName() {}
 void PlayerController::RotatePlayerNameBack() {}

@@ -12,6 +12,8 @@ class PlayerController : public Component {
   void InitPlayer();
   // Puts the figure back at the start of the track.
   void ResetPlayer();
+  // Lays the level's coin row along the arc to the first basket.
+  void InitCoins();
   // Names the figure "You" when the name field is empty.
   void CheckIfPlayerNameIsEmpty();
   // The name label reads unmirrored during the match, and mirrored again once a level is won.

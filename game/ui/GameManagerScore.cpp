@@ -11,6 +11,10 @@ void GameManager::AddScore(int value) {
   SetLabel(setup.scoreText, std::to_string(score));
 }
 
+void GameManager::ResetScoreMultiplySlider() {}
+void GameManager::AddToMultiplySlider() {}
+void GameManager::RemoveFromMultiplySlider() {}
+
 std::string GameManager::FormatNumber(const NumberFormatter& numbers, int num) {
   // Every further factor of 1000 adds another "K": 1234567 -> 1,234K, 12345678 -> 12.3KK.
   if (num >= 100000) return FormatNumber(numbers, num / 1000) + "K";

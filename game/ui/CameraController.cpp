@@ -1,0 +1,7 @@
+#include "game/ui/CameraController.h"
+
+namespace swish {
+
+void CameraController::ResetCamera() {}
+
+}  // namespace swish

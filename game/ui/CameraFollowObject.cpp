@@ -1,0 +1,7 @@
+#include "game/ui/CameraFollowObject.h"
+
+namespace swish {
+
+void CameraFollowObject::ResetCamera() {}
+
+}  // namespace swish
