@@ -10,6 +10,7 @@ void BuildGameScene(Scene& scene) {
   // The street, its camera and light, and the demo thrower; the match runs over them.
   BuildDemoStage(scene);
   const Ref<DataManager> data = BuildDataManager(scene);
+  const Ref<KnifeShopManager> knifeShop = BuildKnifeShop(scene, data);
   const PlayerPart player = BuildPlayer(scene);
   const OpponentsPart opponents = BuildOpponents(scene);
   const Ref<Animator> cameraAnimator = BuildCameraRig(scene);

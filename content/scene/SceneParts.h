@@ -11,6 +11,7 @@ class DataManager;
 class EnemyController;
 class EnemyWrapperController;
 class GameObject;
+class KnifeShopManager;
 class PlayerController;
 class Scene;
 
@@ -30,6 +31,8 @@ struct OpponentsPart {
 
 // The saved progress store, tagged "datamanager".
 Ref<DataManager> BuildDataManager(Scene& scene);
+// The outfit shop, with the catalogue of the figures' materials by outfit id.
+Ref<KnifeShopManager> BuildKnifeShop(Scene& scene, const Ref<DataManager>& data);
 // The player's holder, tagged "player", with its figure holder and outfit figures.
 PlayerPart BuildPlayer(Scene& scene);
 // Four race opponents on the parallel tracks and the duel opponent, each in its holder.

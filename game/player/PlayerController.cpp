@@ -2,6 +2,8 @@
 
 namespace swish {
 
+int PlayerController::currentSkinId = 0;
+
 // The player figure's work fills these in: the outfit and ball materials, the start pose, the
 // name label, the crown, and the win and loss animations with their camera moves.
 void PlayerController::InitPlayer() {}

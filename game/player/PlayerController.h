@@ -8,6 +8,9 @@ namespace swish {
 
 class PlayerController : public Component {
  public:
+  // The outfit in use, by outfit id: written by the outfit shop, read when the figures dress.
+  static int currentSkinId;
+
   // Dresses the figure and its balls in the chosen outfit; names an unnamed figure "You".
   void InitPlayer();
   // Puts the figure back at the start of the track.
