@@ -15,11 +15,8 @@
 #include "platform/scene/GameObject.h"
 
 namespace swish {
-namespace {
-std::uint64_t nextSerial = 0;
-}
 
-Collider::Collider() : serial_(nextSerial++) {}
+Collider::Collider() = default;
 
 // Normally OnDisable has already left the world; this keeps the world from ever holding a
 // freed collider.

@@ -47,7 +47,7 @@ class Collider : public Component {
   // The live Rigidbody on this object or its nearest parent that has one; null if none.
   Rigidbody* attachedRigidbody() const;
   // Creation order of colliders; contact entries are delivered in this order.
-  std::uint64_t serial() const { return serial_; }
+  std::uint64_t serial() const { return id(); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -73,7 +73,6 @@ class Collider : public Component {
   // Takes the standalone object out of the world now.
   void LeaveWorld();
 
-  std::uint64_t serial_;
   PhysicsWorld* world_ = nullptr;  // set while registered
   std::vector<ColliderPart> parts_;
   bool partsBuilt_ = false;

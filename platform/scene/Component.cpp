@@ -1,11 +1,18 @@
 #include "platform/scene/Component.h"
 
+#include <atomic>
 #include <stdexcept>
 
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
+
+namespace {
+std::atomic<std::uint64_t> nextId{0};
+}
+
+Component::Component() : id_(nextId++) {}
 
 Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
@@ -29,23 +36,33 @@ const std::function<void()>& Component::CallNamed(std::string_view name) const {
 }
 
 void Component::Invoke(std::string_view name, float delaySeconds) {
+  const std::function<void()>& call = CallNamed(name);
+  // Past its OnDestroy a component's calls are dropped: it is freed at the end of this flush.
+  if (destroyHooksRun_) return;
   Scene& s = scene();
-  s.scheduler().Schedule(*this, name, CallNamed(name), s.time().GameTime(), delaySeconds);
+  s.scheduler().Schedule(id_, name, call, s.time().GameTime(), delaySeconds);
 }
 
 void Component::InvokeRepeating(std::string_view name, float firstDelaySeconds,
                                 float periodSeconds) {
   if (!(periodSeconds > 0.0f))
     throw std::invalid_argument("repeating call \"" + std::string(name) + "\" needs a period");
+  const std::function<void()>& call = CallNamed(name);
+  if (destroyHooksRun_) return;
   Scene& s = scene();
-  s.scheduler().Schedule(*this, name, CallNamed(name), s.time().GameTime(), firstDelaySeconds,
-                         periodSeconds);
+  s.scheduler().Schedule(id_, name, call, s.time().GameTime(), firstDelaySeconds, periodSeconds);
 }
 
-void Component::CancelInvoke(std::string_view name) { scene().scheduler().Cancel(*this, name); }
-void Component::CancelInvoke() { scene().scheduler().CancelAll(*this); }
+void Component::CancelInvoke(std::string_view name) {
+  CallNamed(name);
+  scene().scheduler().Cancel(id_, name);
+}
+
+void Component::CancelInvoke() { scene().scheduler().CancelAll(id_); }
+
 bool Component::IsInvoking(std::string_view name) const {
-  return owner_->scene().scheduler().IsPending(*this, name);
+  CallNamed(name);
+  return owner_->scene().scheduler().IsPending(id_, name);
 }
 
 }  // namespace swish

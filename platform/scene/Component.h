@@ -17,7 +17,9 @@
 //
 // Delayed and repeating calls: a component registers its call targets by name (usually in its
 // constructor) and schedules them by that name in game time. The name identifies a call for
-// cancelling; scheduling a name that was never registered throws std::logic_error.
+// cancelling; scheduling, cancelling or asking about a name that was never registered throws
+// std::logic_error, so a misspelt name fails where it is written.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -34,7 +36,7 @@ class Scene;
 
 class Component : public std::enable_shared_from_this<Component> {
  public:
-  Component() = default;
+  Component();
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
@@ -42,6 +44,8 @@ class Component : public std::enable_shared_from_this<Component> {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   Scene& scene() const;
+  // Unique for the life of the program, in order of creation.
+  std::uint64_t id() const { return id_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -74,6 +78,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
   const std::function<void()>& CallNamed(std::string_view name) const;
 
+  std::uint64_t id_;
   GameObject* owner_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

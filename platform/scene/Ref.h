@@ -1,9 +1,21 @@
 #pragma once
 // A weak reference to a scene object or a component. Once the scene has destroyed its target
 // (at the end of the frame that asked for it) the reference reads as gone, never as dangling.
+//
+// get() answers null for a gone reference, for code that expects that. Going through one with
+// -> or * throws MissingReference naming the kind of thing it should have reached, so a scene
+// that forgot to set a reference says so where it is used instead of crashing there.
 #include <memory>
+#include <stdexcept>
+#include <typeinfo>
 
 namespace swish {
+
+class MissingReference : public std::logic_error {
+ public:
+  // `pointer` is the type of a pointer to the target.
+  explicit MissingReference(const std::type_info& pointer);
+};
 
 template <typename T>
 class Ref {
@@ -16,8 +28,12 @@ class Ref {
       : target_(other.Weak()) {}  // NOLINT: upcasts convert like pointers
 
   T* get() const { return target_.lock().get(); }
-  T* operator->() const { return get(); }
-  T& operator*() const { return *get(); }
+  T* operator->() const {
+    T* target = get();
+    if (!target) throw MissingReference(typeid(T*));  // T may be incomplete here
+    return target;
+  }
+  T& operator*() const { return *operator->(); }
   explicit operator bool() const { return !target_.expired(); }
   bool IsGone() const { return target_.expired(); }
 

@@ -141,7 +141,7 @@ void Scene::DestroyNow(Component& component) {
     component.OnDisable();
   }
   if (component.awoken_) component.OnDestroy();
-  scheduler_.CancelAll(component);
+  scheduler_.CancelAll(component.id());
 }
 
 void Scene::FlushDestroyed() {

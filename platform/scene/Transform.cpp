@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
+#include <stdexcept>
 
 #include "platform/scene/GameObject.h"
 
@@ -57,6 +58,12 @@ Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (parent == parent_) return;
+  // A loop in the hierarchy would make every walk up the parents run forever.
+  if (parent && parent->IsChildOf(*this))
+    throw std::invalid_argument("cannot put \"" + owner_->name() + "\" under \"" +
+                                parent->gameObject().name() +
+                                (parent == this ? "\": an object is not its own parent"
+                                                : "\", which is one of its own descendants"));
   const Vec3 worldPosition = Position();
   const Quat worldRotation = Rotation();
   DetachFromParent();

@@ -42,7 +42,8 @@ class Transform {
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
   Transform* Parent() const { return parent_; }
-  // Re-parents; with keepWorldPose the object stays where it is in the world.
+  // Re-parents; with keepWorldPose the object stays where it is in the world. Putting an object
+  // under itself or under one of its descendants throws std::invalid_argument.
   void SetParent(Transform* parent, bool keepWorldPose = true);
   std::size_t ChildCount() const { return children_.size(); }
   Transform& GetChild(std::size_t index) const { return *children_.at(index); }

@@ -18,8 +18,9 @@ class Time {
   std::uint64_t FrameCount() const { return frameCount_; }
 
   float TimeScale() const { return timeScale_; }
-  // Takes effect from the next frame on; negative values are treated as 0.
-  void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  // Takes effect from the next frame on. A negative or non-finite scale throws
+  // std::invalid_argument: game time would run backwards or turn NaN for good.
+  void SetTimeScale(float scale);
 
   // Frames per second the host aims for; 0 means as fast as it can.
   int TargetFrameRate() const { return targetFrameRate_; }

@@ -154,6 +154,47 @@ TEST(Transform, WorldPoseComposesThroughParentsAndChildrenAreIndexed) {
   EXPECT_NEAR(glm::distance(child.transform().Position(), Vec3(5, 5, 5)), 0.0f, 1e-5f);
 }
 
+TEST(Transform, RefusesToPutAnObjectUnderItselfOrItsDescendants) {
+  Scene scene;
+  GameObject& root = scene.CreateGameObject("root");
+  GameObject& child = scene.CreateGameObject("child", &root.transform());
+  GameObject& grandchild = scene.CreateGameObject("grandchild", &child.transform());
+  for (GameObject* under : {&root, &child, &grandchild}) {
+    EXPECT_THROW(root.transform().SetParent(&under->transform()), std::invalid_argument)
+        << under->name();
+    EXPECT_EQ(root.transform().Parent(), nullptr);
+  }
+  EXPECT_THROW(child.transform().SetParent(&grandchild.transform()), std::invalid_argument);
+  EXPECT_EQ(child.transform().Parent(), &root.transform());
+  EXPECT_EQ(root.transform().ChildCount(), 1u);
+  // The walks up the parents still end.
+  EXPECT_TRUE(grandchild.activeInHierarchy());
+  EXPECT_EQ(grandchild.transform().Position(), Vec3(0));
+}
+
+TEST(Ref, GoingThroughAGoneReferenceNamesWhatIsMissing) {
+  SceneFixture fx;
+  Journal journal;
+  Recorder& recorder = fx.scene.CreateGameObject("o").AddComponent<Recorder>(journal);
+  const Ref<Recorder> never;
+  const Ref<Recorder> destroyed = RefTo(recorder);
+  fx.scene.Start();
+  fx.scene.Destroy(recorder);
+  fx.Step();
+  for (const Ref<Recorder>* ref : {&never, &destroyed}) {
+    EXPECT_EQ(ref->get(), nullptr);
+    try {
+      (*ref)->Update();
+      ADD_FAILURE() << "no throw";
+    } catch (const MissingReference& e) {
+      EXPECT_NE(std::string(e.what()).find("missing reference to a testing::Recorder"),
+                std::string::npos)
+          << e.what();
+    }
+    EXPECT_THROW(**ref, MissingReference);
+  }
+}
+
 // Runs `onDestroy` from its own OnDestroy, to reach into the scene while it is tearing down.
 class Reacher : public Component {
  public:

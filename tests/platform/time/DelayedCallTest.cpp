@@ -76,6 +76,24 @@ TEST_F(DelayedCallFixture, RepeatingCallRunsEveryPeriodUntilCancelled) {
   EXPECT_EQ(a.ticks, 3);
 }
 
+TEST_F(DelayedCallFixture, CancelledCallsDoNotPileUpInTheQueue) {
+  b.Invoke("InvokeThrow", 0.5f);
+  b.InvokeRepeating("InvokeTick", 0.25f, 0.25f);
+  // A timeout pushed back every frame, as a component does while the player keeps aiming.
+  for (int frame = 0; frame < 2000; ++frame) {
+    a.CancelInvoke("InvokeThrow");
+    a.Invoke("InvokeThrow", 60.0f);
+    if (frame % 2 == 0) fx.Step();
+  }
+  EXPECT_EQ(fx.scene.scheduler().PendingCount(), 2u);  // a's timeout and b's tick
+  EXPECT_LE(fx.scene.scheduler().QueueSize(), 4u);
+  EXPECT_TRUE(a.IsInvoking("InvokeThrow"));
+  EXPECT_EQ(b.throws, 1) << "the other calls survive the clean-ups";
+  EXPECT_EQ(b.ticks, 66);  // 1000 frames = 16.67 s, a tick every 0.25 s from 0.25 s
+  fx.Advance(60.0);
+  EXPECT_EQ(a.throws, 1);
+}
+
 TEST_F(DelayedCallFixture, TimeScaleZeroFreezesPendingCalls) {
   a.Invoke("InvokeThrow", 0.2f);
   fx.scene.time().SetTimeScale(0.0f);
@@ -92,6 +110,33 @@ TEST_F(DelayedCallFixture, CallsOfADestroyedComponentAreDropped) {
   a.InvokeRepeating("InvokeTick", 0.1f, 0.1f);
   fx.scene.Destroy(a.gameObject());
   fx.Advance(1.0);  // would crash under the sanitizers if a call outlived its component
+  EXPECT_EQ(fx.scene.scheduler().PendingCount(), 0u);
+}
+
+TEST_F(DelayedCallFixture, ImpossibleTimeScalesAreRefusedAndTimeGoesOn) {
+  a.Invoke("InvokeThrow", 0.2f);
+  fx.scene.time().SetTimeScale(0.5f);
+  for (float scale : {std::nanf(""), INFINITY, -INFINITY, -1.0f, -1e-9f}) {
+    EXPECT_THROW(fx.scene.time().SetTimeScale(scale), std::invalid_argument) << scale;
+    EXPECT_EQ(fx.scene.time().TimeScale(), 0.5f);
+  }
+  fx.Advance(0.25);
+  EXPECT_EQ(a.throws, 1);
+}
+
+// On its OnDestroy, schedules a call on another component that is being destroyed with it.
+class LateScheduler : public Component {
+ public:
+  Caller* other = nullptr;
+  void OnDestroy() override { other->Invoke("InvokeThrow", 0.0f); }
+};
+
+TEST_F(DelayedCallFixture, ACallScheduledOnADoomedComponentAfterItsOnDestroyIsDropped) {
+  auto& late = fx.scene.CreateGameObject("late").AddComponent<LateScheduler>();
+  late.other = &a;
+  fx.scene.Destroy(a.gameObject());  // a hears its hooks first, then late schedules on it
+  fx.scene.Destroy(late.gameObject());
+  fx.Step(3);  // the sanitizers would catch a call that outlived its component
   EXPECT_EQ(fx.scene.scheduler().PendingCount(), 0u);
 }
 
@@ -115,6 +160,9 @@ TEST_F(DelayedCallFixture, ACallThatSchedulesItselfWithNoDelayRunsOncePerFrame) 
 TEST_F(DelayedCallFixture, UnknownNameAndImpossibleTimesFailLoudly) {
   EXPECT_THROW(a.Invoke("InvokeNothing", 1.0f), std::logic_error);
   EXPECT_THROW(a.InvokeRepeating("Reset", 1.0f, 1.0f), std::logic_error);
+  // A misspelt cancel or question fails as a misspelt call does.
+  EXPECT_THROW(a.CancelInvoke("InvokeThrows"), std::logic_error);
+  EXPECT_THROW(a.IsInvoking("InvokeThrows"), std::logic_error);
   EXPECT_THROW(a.Invoke("InvokeThrow", std::nanf("")), std::invalid_argument);
   EXPECT_THROW(a.Invoke("InvokeThrow", INFINITY), std::invalid_argument);
   EXPECT_THROW(a.InvokeRepeating("InvokeTick", 0.0f, 0.0f), std::invalid_argument);
