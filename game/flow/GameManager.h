@@ -31,7 +31,9 @@ class CameraFollowObject;
 class DataManager;
 class EnemyController;
 class EnemyWrapperController;
+class FruitShopManager;
 class Image;
+class KnifeShopManager;
 class LeaderBoardManager;
 class NumberFormatter;
 class PlayerController;
@@ -131,6 +133,10 @@ class GameManager : public Component {
     Ref<Slider> subLevelSlider;
     Ref<GameObject> tapticButtonDisabler;
     Ref<LeaderBoardManager> leaderBoardManager;
+    Ref<KnifeShopManager> knifeShopManager;
+    Ref<FruitShopManager> fruitShopManager;
+    // The game-over panel's revive control, offered after a knock-down in a race only.
+    Ref<GameObject> gameOverReviveObject;
   };
   Setup setup;
 
@@ -163,10 +169,14 @@ class GameManager : public Component {
     return setup.versusModeEnemyPositions;
   }
 
-  // Score and multiplier bar.
+  // Score and multiplier bar. A scoring throw in a race also raises the bar, 40 steps for a
+  // clean shot and 20 off the rim, and the bar decays by a step every kMultiplierDecayPeriod of
+  // a race; the multiplier never touches the score.
+  static constexpr float kMultiplierDecayPeriod = 0.25f;  // game seconds
   void AddScore(int value);
   void ResetScoreMultiplySlider();
   void AddToMultiplySlider();
+  void RemoveFromMultiplySlider();
 
   // Screens.
   void GoToMenuUI();
@@ -174,6 +184,12 @@ class GameManager : public Component {
   void StartGameUI();
   void StartGameBossFightUI();
   void GameOverUI();
+  void GoToNewEnvironmentUi();
+  void GoToKnifeShopUI();
+  void GoToFruitShopUI();
+  void TapticButtonClick();
+  // The mouse over a widget, or the first touch over one in the frame it went down.
+  static bool IsPointerOverWidget(const Scene& scene);
 
  private:
   // Delayed-call targets.
@@ -194,8 +210,8 @@ class GameManager : public Component {
   void InitScene();
   void InvokeDeleteBaskets();
 
-  // Score. The multiplier bar's decay step, repeated during play.
-  void RemoveFromMultiplySlider();
+  // Score.
+  void ResetScore();
   // The compact coin format: 9,999 / 12.3K / 1,234K.
   static std::string FormatNumber(const NumberFormatter& numbers, int num);
   std::string FormatNumber(int num) const;
@@ -206,6 +222,7 @@ class GameManager : public Component {
   void InvokeBossFightText();
   void InitGameOverUI();
   void InitLevelPassedCanvas();
+  void ChangeFruitImageLevelPassedCanvas();
 
   // Which panels a screen shows (true), hides (false) or leaves as they are (unset).
   struct PanelStates {
@@ -242,7 +259,8 @@ class GameManager : public Component {
   // Score and screens state.
   int multiplyCount = 1;
   float sliderTargetValue = 0.0f;
-  float obstacleTargetCount = 1.0f;
+  // The game-over percentage counts the race's scoring throws out of its four baskets.
+  float obstacleTargetCount = 4.0f;
   int sliderLevel = 0;
 };
 

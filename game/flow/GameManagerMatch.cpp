@@ -108,6 +108,8 @@ void GameManager::StartGame() {
     StartGameUI();
     player.RotatePlayerName();
     Invoke("InvokeGameStarted", kThrowingOpensAgainAfter);
+    CancelInvoke("RemoveFromMultiplySlider");
+    InvokeRepeating("RemoveFromMultiplySlider", kMultiplierDecayPeriod, kMultiplierDecayPeriod);
     setup.cameraAnimator->Play("caneraAnim", 0, 0.0f);
     for (std::size_t i = 0; i < setup.enemyWrappers.size(); ++i) {
       EnemyWrapperController& holder = *setup.enemyWrappers[i];

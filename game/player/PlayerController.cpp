@@ -9,6 +9,7 @@ int PlayerController::currentSkinId = 0;
 void PlayerController::InitPlayer() {}
 void PlayerController::ResetPlayer() {}
 void PlayerController::InitCoins() {}
+std::string PlayerController::GetPlayerName() const { return {}; }
 void PlayerController::CheckIfPlayerNameIsEmpty() {}
 void PlayerController::RotatePlayerName() {}
 void PlayerController::RotatePlayerNameBack() {}

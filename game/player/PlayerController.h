@@ -2,6 +2,8 @@
 // PlayerController: the player's thrower on the scene object tagged "player". Here, the
 // operations the match controller calls on the player's figure; the throw, the arc preview,
 // the ball pool and the figure's dressing are added by their own work.
+#include <string>
+
 #include "platform/scene/Component.h"
 
 namespace swish {
@@ -17,6 +19,8 @@ class PlayerController : public Component {
   void ResetPlayer();
   // Lays the level's coin row along the arc to the first basket.
   void InitCoins();
+  // The text of the name label over the figure.
+  std::string GetPlayerName() const;
   // Names the figure "You" when the name field is empty.
   void CheckIfPlayerNameIsEmpty();
   // The name label reads unmirrored during the match, and mirrored again once a level is won.

@@ -7,9 +7,14 @@
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DataManager.h"
+#include "game/progress/FruitShopManager.h"
+#include "game/progress/KnifeShopManager.h"
 #include "game/ui/LeaderBoardManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/services/NumberFormatter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace swish {
@@ -17,6 +22,23 @@ namespace swish {
 namespace {
 constexpr float kBossFightTextAfter = 1.6f;         // game seconds after the duel panel opens
 constexpr float kInterstitialPauseSeconds = 30.0f;  // between two full-screen breaks
+
+// The sub-level cycle: two races, then the duel that completes the environment.
+constexpr int kDuelSubLevel = 2;  // passing this one makes the next level the duel
+constexpr int kLastSubLevel = 3;
+constexpr int kEnvironmentCount = 5;
+constexpr int kNoSkinAffordable = 1000;
+
+// The environment after `number`, 5 wrapping to 1, and the picture entry that shows it: entry 0
+// stands for environment 1 when it comes round again.
+int NextEnvironment(int number) { return number >= kEnvironmentCount ? 1 : number + 1; }
+std::size_t NextEnvironmentPicture(int number) {
+  return number >= kEnvironmentCount ? 0 : static_cast<std::size_t>(number + 1);
+}
+
+void SetPicture(const Ref<Image>& image, const std::vector<Sprite>& sprites, std::size_t entry) {
+  if (Image* i = image.get(); i && entry < sprites.size()) i->setup.sprite = sprites[entry];
+}
 }  // namespace
 
 void GameManager::SetLabel(const Ref<Text>& label, const std::string& text) {
@@ -98,6 +120,8 @@ void GameManager::InvokeBossFightText() {
 
 void GameManager::GameOverUI() {
   SetPanels({.gameOver = true, .standings = true});  // over the game or duel panel
+  // Revive resumes a race that is still being played: only a knock-down in a race leaves one.
+  Show(setup.gameOverReviveObject, isPaused && !isVersusMode);
   if (LeaderBoardManager* board = setup.leaderBoardManager.get()) board->InitGameOverLeaderBoard();
   SetLabel(setup.gameOverScore, std::to_string(score));
   SetLabel(setup.gameOverBestScore, "Best " + std::to_string(Data().GetScore()));
@@ -111,6 +135,8 @@ void GameManager::InitGameOverUI() {
       static_cast<float>(std::nearbyint(static_cast<double>(share) * 100.0) / 100.0);
   SetLabel(setup.gameOverPercentage,
            scene().services().numbers->Format(rounded, "") + "% Cleared ");
+  // A duel has no track to clear.
+  if (Text* label = setup.gameOverPercentage.get()) label->gameObject().SetActive(!isVersusMode);
 }
 
 void GameManager::GoToNextLevelMenuUI() {
@@ -118,6 +144,8 @@ void GameManager::GoToNextLevelMenuUI() {
   if (LeaderBoardManager* board = setup.leaderBoardManager.get())
     board->InitLevelPassedLeaderBoard();
   InitLevelPassedCanvas();
+  // The offer is settled before the panel's unlock control can be tapped: it buys this pick.
+  ChangeFruitImageLevelPassedCanvas();
   if (canShowInterstitial) {
     canShowInterstitial = false;
     Invoke("ResetCanShowInterstitial", kInterstitialPauseSeconds);
@@ -125,8 +153,85 @@ void GameManager::GoToNextLevelMenuUI() {
 }
 
 void GameManager::InitLevelPassedCanvas() {
-  // The sub-level cycle (score label, duel every third level, new environment, slider) is
-  // filled in here with the level-passed screen.
+  DataManager& data = Data();
+  currentLevelPassedCount = data.GetSublevelPassedCount();
+  SetLabel(setup.levelPassedScore, "Score " + std::to_string(score));
+  ++currentLevelPassedCount;
+  const std::vector<Sprite>& pictures = setup.levelPassedEnvironmentImages;
+  if (currentLevelPassedCount == kLastSubLevel) {
+    GoToNewEnvironmentUi();
+    SetPicture(setup.unlockedEnvironment, pictures, NextEnvironmentPicture(exteriorLoadIndex));
+  }
+  if (currentLevelPassedCount == kDuelSubLevel) {
+    isVersusMode = true;
+    data.SetVersusMode(1);
+  }
+  if (currentLevelPassedCount > kLastSubLevel) currentLevelPassedCount = 1;
+  sliderLevel = currentLevelPassedCount;
+  SetPicture(setup.currentEnvironment, pictures, static_cast<std::size_t>(exteriorLoadIndex));
+  SetPicture(setup.nextEnvironment, pictures, NextEnvironmentPicture(exteriorLoadIndex));
+  if (sliderLevel == kLastSubLevel) {
+    exteriorLoadIndex = NextEnvironment(exteriorLoadIndex);
+    data.SetExteriorLoadIndex(exteriorLoadIndex);
+  }
+  data.SetSubLevelPassedCount(currentLevelPassedCount);
+  if (Slider* slider = setup.subLevelSlider.get())
+    slider->SetValue(static_cast<float>(sliderLevel));
+}
+
+void GameManager::ChangeFruitImageLevelPassedCanvas() {
+  FruitShopManager& shop = *setup.fruitShopManager;
+  const int id = shop.CheckAvailableFruit();  // also the skin that its UnlockSkin buys
+  const bool offered = id != kNoSkinAffordable;
+  if (offered) {
+    SetPicture(setup.unlockedSkinImage, setup.fruitSkinSprites, static_cast<std::size_t>(id));
+    SetLabel(setup.unlockedSkinPrice, std::to_string(shop.GetFruitPrice(id)));
+  }
+  Show(setup.levelPassedCanvasUnlockObject, offered);
+  Show(setup.levelPassedCanvasContinueObject, !offered);
+}
+
+void GameManager::GoToNewEnvironmentUi() {
+  SetPanels({.menu = false,
+             .game = false,
+             .coin = true,
+             .gameOver = false,
+             .levelPassed = false,
+             .fruitShop = false,
+             .knifeShop = false,
+             .newEnvironment = true,
+             .standings = false});
+}
+
+void GameManager::GoToKnifeShopUI() {
+  SetPanels({.menu = false,
+             .game = false,
+             .gameOver = false,
+             .levelPassed = false,
+             .fruitShop = false,
+             .knifeShop = true,
+             .standings = false});
+  setup.knifeShopManager->InitShop();
+}
+
+void GameManager::GoToFruitShopUI() {
+  SetPanels({.menu = false,
+             .game = false,
+             .gameOver = false,
+             .levelPassed = false,
+             .fruitShop = true,
+             .standings = false});
+  setup.fruitShopManager->InitShop();
+}
+
+void GameManager::TapticButtonClick() {
+  tapticStatus = !tapticStatus;
+  Show(setup.tapticButtonDisabler, !tapticStatus);
+}
+
+bool GameManager::IsPointerOverWidget(const Scene& scene) {
+  const Canvas* canvas = scene.GetSystem<Canvas>();
+  return canvas && canvas->IsPointerOverWidget();
 }
 
 }  // namespace swish

@@ -13,6 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/DataManager.h"
 #include "platform/animation/Animator.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
 #include "tests/platform/scene/SceneFixture.h"
@@ -73,8 +74,9 @@ class MatchFixture : public ::testing::Test {
     for (Ref<Text>* label :
          {&s.gemCountText, &s.scoreText, &s.levelPassedBestScore, &s.gameCanvasLevelText,
           &s.timerText, &s.bossFightYourScore, &s.bossFightBossScore, &s.gameOverScore,
-          &s.gameOverBestScore, &s.gameOverPercentage})
+          &s.gameOverBestScore, &s.gameOverPercentage, &s.multiplyText})
       *label = RefTo(scene.CreateGameObject("Label").AddComponent<Text>());
+    s.feverSliderFillImage = RefTo(scene.CreateGameObject("ComboBar").AddComponent<Image>());
   }
   ~MatchFixture() override { GameManager::ResetStatics(); }
 
