@@ -12,6 +12,8 @@
 #include "game/opponents/EnemyWrapperController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DataManager.h"
+#include "game/progress/FruitShopManager.h"
+#include "game/progress/KnifeShopManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -77,6 +79,13 @@ class MatchFixture : public ::testing::Test {
           &s.gameOverBestScore, &s.gameOverPercentage, &s.multiplyText})
       *label = RefTo(scene.CreateGameObject("Label").AddComponent<Text>());
     s.feverSliderFillImage = RefTo(scene.CreateGameObject("ComboBar").AddComponent<Image>());
+
+    GameObject& shops = scene.CreateGameObject("Shops");
+    auto& knifeShop = shops.AddComponent<KnifeShopManager>();
+    knifeShop.setup.dataManager = RefTo(*data);
+    knifeShop.setup.gameManager = RefTo(*manager);
+    s.knifeShopManager = RefTo(knifeShop);
+    s.fruitShopManager = RefTo(shops.AddComponent<FruitShopManager>());
   }
   ~MatchFixture() override { GameManager::ResetStatics(); }
 

@@ -5,8 +5,6 @@
 // are plain sprites told apart by their top colour: entry n has red channel n.
 #include <vector>
 
-#include "game/progress/FruitShopManager.h"
-#include "game/progress/KnifeShopManager.h"
 #include "game/ui/LeaderBoardManager.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Panel.h"
@@ -44,10 +42,6 @@ class ScreensFixture : public MatchFixture {
     slider.setup.fillRect =
         RefTo(scene.CreateGameObject("Fill", &sliderObject.transform()).AddComponent<Panel>());
     s.subLevelSlider = RefTo(slider);
-
-    GameObject& shops = scene.CreateGameObject("Shops");
-    s.knifeShopManager = RefTo(shops.AddComponent<KnifeShopManager>());
-    s.fruitShopManager = RefTo(shops.AddComponent<FruitShopManager>());
 
     GameObject& boardObject = scene.CreateGameObject("LeaderBoard");
     board = &boardObject.AddComponent<LeaderBoardManager>();
