@@ -2,6 +2,8 @@
 
 #include "content/demo/DemoStage.h"
 #include "content/scene/SceneParts.h"
+#include "game/progress/FruitShopManager.h"
+#include "game/progress/KnifeShopManager.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
@@ -11,10 +13,14 @@ void BuildGameScene(Scene& scene) {
   BuildDemoStage(scene);
   const Ref<DataManager> data = BuildDataManager(scene);
   const Ref<KnifeShopManager> knifeShop = BuildKnifeShop(scene, data);
+  const Ref<FruitShopManager> fruitShop = BuildFruitShop(scene, data);
   const PlayerPart player = BuildPlayer(scene);
   const OpponentsPart opponents = BuildOpponents(scene);
   const Ref<Animator> cameraAnimator = BuildCameraRig(scene);
-  BuildMatchController(scene, data, player, opponents, cameraAnimator);
+  const Ref<GameManager> game =
+      BuildMatchController(scene, data, player, opponents, cameraAnimator);
+  knifeShop->setup.gameManager = game;
+  fruitShop->setup.gameManager = game;
 }
 
 }  // namespace swish

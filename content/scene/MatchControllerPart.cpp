@@ -8,11 +8,13 @@ namespace {
 constexpr float kDuelSeconds = 30.0f;
 }  // namespace
 
-void BuildMatchController(Scene& scene, const Ref<DataManager>& data, const PlayerPart& player,
-                          const OpponentsPart& opponents, const Ref<Animator>& cameraAnimator) {
+Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data,
+                                      const PlayerPart& player, const OpponentsPart& opponents,
+                                      const Ref<Animator>& cameraAnimator) {
   GameObject& holder = scene.CreateGameObject("GameManager");
   holder.SetTag("gamemanager");
-  GameManager::Setup& setup = holder.AddComponent<GameManager>().setup;
+  GameManager& manager = holder.AddComponent<GameManager>();
+  GameManager::Setup& setup = manager.setup;
   setup.dataManager = data;
   setup.playerController = player.controller;
   setup.playerWrapper = player.wrapper;
@@ -29,6 +31,7 @@ void BuildMatchController(Scene& scene, const Ref<DataManager>& data, const Play
   setup.versusModePlayerPositions = {Vec3(0, 0, 0), Vec3(0, 0, -5), Vec3(0, 0, -6), Vec3(0, 0, -7)};
   setup.versusModeEnemyPositions = setup.versusModePlayerPositions;
   setup.numberOfExteriorTemplates = 4;
+  return RefTo(manager);
 }
 
 }  // namespace swish

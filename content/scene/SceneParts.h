@@ -10,6 +10,8 @@ class Animator;
 class DataManager;
 class EnemyController;
 class EnemyWrapperController;
+class FruitShopManager;
+class GameManager;
 class GameObject;
 class KnifeShopManager;
 class PlayerController;
@@ -33,6 +35,8 @@ struct OpponentsPart {
 Ref<DataManager> BuildDataManager(Scene& scene);
 // The outfit shop, with the catalogue of the figures' materials by outfit id.
 Ref<KnifeShopManager> BuildKnifeShop(Scene& scene, const Ref<DataManager>& data);
+// The ball-skin shop, which also makes the level-passed offer.
+Ref<FruitShopManager> BuildFruitShop(Scene& scene, const Ref<DataManager>& data);
 // The player's holder, tagged "player", with its figure holder and outfit figures.
 PlayerPart BuildPlayer(Scene& scene);
 // Four race opponents on the parallel tracks and the duel opponent, each in its holder.
@@ -40,7 +44,8 @@ OpponentsPart BuildOpponents(Scene& scene);
 // The animation controller of the camera rig, on the scene's main camera (made when missing).
 Ref<Animator> BuildCameraRig(Scene& scene);
 // The match controller, tagged "gamemanager", wired to the pieces above.
-void BuildMatchController(Scene& scene, const Ref<DataManager>& data, const PlayerPart& player,
-                          const OpponentsPart& opponents, const Ref<Animator>& cameraAnimator);
+Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data,
+                                      const PlayerPart& player, const OpponentsPart& opponents,
+                                      const Ref<Animator>& cameraAnimator);
 
 }  // namespace swish
