@@ -2,6 +2,8 @@
 
 #include "content/demo/DemoStage.h"
 #include "content/scene/SceneParts.h"
+#include "content/shop/ShopCatalogue.h"
+#include "game/flow/GameManager.h"
 #include "game/progress/FruitShopManager.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/scene/Scene.h"
@@ -21,6 +23,9 @@ void BuildGameScene(Scene& scene) {
       BuildMatchController(scene, data, player, opponents, cameraAnimator);
   knifeShop->setup.gameManager = game;
   fruitShop->setup.gameManager = game;
+  game->setup.knifeShopManager = knifeShop;
+  game->setup.fruitShopManager = fruitShop;
+  game->setup.fruitSkinSprites = BallSkinSprites();
 }
 
 }  // namespace swish

@@ -85,7 +85,10 @@ class MatchFixture : public ::testing::Test {
     knifeShop.setup.dataManager = RefTo(*data);
     knifeShop.setup.gameManager = RefTo(*manager);
     s.knifeShopManager = RefTo(knifeShop);
-    s.fruitShopManager = RefTo(shops.AddComponent<FruitShopManager>());
+    auto& fruitShop = shops.AddComponent<FruitShopManager>();
+    fruitShop.setup.dataManager = RefTo(*data);
+    fruitShop.setup.gameManager = RefTo(*manager);
+    s.fruitShopManager = RefTo(fruitShop);
   }
   ~MatchFixture() override { GameManager::ResetStatics(); }
 
