@@ -39,9 +39,11 @@ class EnemyControllerTest : public testing::MatchFixture {
 
     GameObject& shopObject = scene.CreateGameObject("KnifeShop");
     shop = &shopObject.AddComponent<KnifeShopManager>();
+    shop->setup.dataManager = RefTo(*data);
     for (int id = 0; id < 8; ++id) {
       shop->setup.clothMaterials.push_back(MakeMaterial("cloth" + std::to_string(id), {}));
       shop->setup.shoesMaterials.push_back(MakeMaterial("shoes" + std::to_string(id), {}));
+      shop->setup.skinPrices.push_back(100 * id);
     }
     shop->setup.bodyMaterial = MakeMaterial("body", {});
     shop->setup.bodyMaterialWhite = MakeMaterial("bodyWhite", {});
@@ -161,7 +163,9 @@ TEST_F(EnemyControllerTest, AimsAtTheNextBasketScalingOnlyTheClimb) {
   StartLevel();
   Score();  // now aiming at basket 1 from standing point 1
   enemy->StartThrowing();
-  Advance(3.65);
+  Advance(3.5);
+  ASSERT_FALSE(Flying(0));
+  while (enemy->GetNextBallIndex() == 0) Step();  // the frame the ball leaves in
   const Vec3 d = GameManager::currentBasketPositions[1] - Vec3(-4.0f, 0.17f, 30.5f);
   const Vec3 v = enemy->GetSpeed();
   EXPECT_FLOAT_EQ(v.x, d.x);
@@ -169,11 +173,12 @@ TEST_F(EnemyControllerTest, AimsAtTheNextBasketScalingOnlyTheClimb) {
   const float k = v.y / d.y;
   EXPECT_TRUE(std::fabs(k - kAimedFactor) < 1e-4f || std::fabs(k - std::round(k)) < 1e-4f) << k;
   ASSERT_TRUE(Flying(0));
-  EXPECT_FLOAT_EQ(balls[0]->setup.rb->velocity().x, v.x);
-  EXPECT_FLOAT_EQ(balls[0]->setup.rb->velocity().z, v.z);
+  EXPECT_EQ(balls[0]->setup.rb->velocity(), v);
   EXPECT_FALSE(Flying(1));
-  // It left from the throw point, 2.2 m over the holder.
-  EXPECT_NEAR(balls[0]->transform().Position().y, 2.2f, 0.3f);
+  // From the throw point, 2.2 m over the holder.
+  const Vec3 at = balls[0]->transform().Position();
+  EXPECT_NEAR(at.y, 2.2f, 1e-4f);
+  EXPECT_NEAR(at.z, 30.5f, 1e-4f);
 }
 
 TEST(EnemyAimTest, TheAimedThrowComesAsOftenAsTheLevelSays) {
