@@ -16,16 +16,13 @@
 #include "platform/render/gl/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/SdlHaptics.h"
+#include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SdlTextEditing.h"
 
 namespace swish {
 
 namespace {
-
-// A longer frame (a breakpoint, a dragged window) is played as this much, so the game does not
-// leap ahead.
-constexpr double kMaxFrameSeconds = 0.1;
 
 // What the window's events ask of the loop.
 struct WindowState {
@@ -132,7 +129,8 @@ int RunDesktop(const Options& options, Scene& scene) {
     }
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    const double dt = std::min(static_cast<double>(now - last) / ticksPerSecond, kMaxFrameSeconds);
+    const double dt =
+        std::min(static_cast<double>(now - last) / ticksPerSecond, double{Time::kLongestFrame});
     last = now;
     Canvas* canvas = scene.GetSystem<Canvas>();
     if (canvas) canvas->SetScreenSize(width, height);

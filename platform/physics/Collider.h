@@ -8,6 +8,12 @@
 // stands alone and follows its transform, even on a rigid body's object; it senses rigid bodies'
 // solid colliders and blocks nothing.
 //
+// Following its transform, a standalone collider is teleported to its new pose each step and
+// has no speed of its own, so a ball it moves into is pushed out of it rather than struck: an
+// obstacle or basket that moves (by the game, or with an animated parent) and must push a ball
+// needs a kinematic Rigidbody on its object (Rigidbody::setup.isKinematic), which moves with
+// the speed of its transform.
+//
 // A collider that is switched off (SetEnabled(false), or its object inactive) leaves the world:
 // it reports nothing and blocks nothing. Shapes scale with the transform's lossy scale.
 // Changes to `setup` take effect at the next physics step.

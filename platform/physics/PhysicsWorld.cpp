@@ -17,14 +17,33 @@
 namespace swish {
 namespace {
 
-// Bullet's continuous collision also adds "predictive" contacts, which carry no restitution and
-// so take all the bounce out of a fast ball's first touch of the rim. The clamping half of it
-// (a fast sphere stops at the time of impact, and the next step's contact bounces it) stays.
+// A bouncy ball bounces off a plain board: the bouncier surface of a contact decides.
+btScalar BouncierSurface(const btCollisionObject* a, const btCollisionObject* b) {
+  return std::max(a->getRestitution(), b->getRestitution());
+}
+
 class DynamicsWorld : public btDiscreteDynamicsWorld {
  public:
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
+  // Bullet combines two surfaces' bounciness through a program-wide callback; this world sets
+  // its own combination on its contacts just before they are solved, so that no other Bullet
+  // world in the program (a benchmark's baseline, say) is changed by it.
+  void solveConstraints(btContactSolverInfo& solverInfo) override {
+    btDispatcher& dispatcher = *getDispatcher();
+    for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
+      btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
+      const btScalar bounce = BouncierSurface(manifold.getBody0(), manifold.getBody1());
+      for (int p = 0; p < manifold.getNumContacts(); ++p)
+        manifold.getContactPoint(p).m_combinedRestitution = bounce;
+    }
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+  }
+
  protected:
+  // Continuous collision also adds "predictive" contacts, which carry no restitution and so
+  // take all the bounce out of a fast ball's first touch of the rim. The clamping half of it (a
+  // fast sphere stops at the time of impact, and the next step's contact bounces it) stays.
   void createPredictiveContacts(btScalar) override {}
 };
 
@@ -41,11 +60,6 @@ struct TriggerHits : btCollisionWorld::ConvexResultCallback {
     return m_closestHitFraction;  // keep looking: every trigger on the way counts
   }
 };
-
-// A bouncy ball bounces off a plain board: the bouncier surface of a contact decides.
-btScalar BouncierSurface(const btCollisionObject* a, const btCollisionObject* b) {
-  return std::max(a->getRestitution(), b->getRestitution());
-}
 
 Rigidbody* BodyOf(const btCollisionObject& object) {
   return static_cast<PhysicsOwnerKind>(object.getUserIndex()) == PhysicsOwnerKind::Rigidbody
@@ -81,7 +95,6 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
       bullet_(std::make_unique<Bullet>()),
       contacts_(std::make_unique<ContactTracker>()) {
   bullet_->world.setGravity(ToBullet(gravity_));
-  gCalculateCombinedRestitutionCallback = &BouncierSurface;
   // Push overlapping shapes apart without adding speed, whatever the depth: a ball that lands a
   // few centimetres deep must not pop back up and touch down a second time.
   bullet_->world.getSolverInfo().m_splitImpulse = 1;
@@ -256,9 +269,10 @@ void PhysicsWorld::SweepTriggers() {
 
 void PhysicsWorld::DeliverEntries() {
   // Raw pointers stay valid through the frame: destruction waits for its end. A collider that an
-  // earlier callback switched off or destroyed is not live any more and reports nothing.
-  auto reportable = [](const Collider& c) { return c.IsLive() && c.gameObject().IsAlive(); };
-  auto deliver = [](const Collider& to, GameObject& other, bool trigger) {
+  // earlier callback switched off, deactivated or destroyed (on its own or with its object)
+  // reports nothing more, and neither does a component that is on its way out.
+  auto reportable = [](const Component& c) { return c.IsLive() && c.IsAlive(); };
+  auto deliver = [&reportable](const Collider& to, GameObject& other, bool trigger) {
     std::vector<GameObject*> recipients{&to.gameObject()};
     if (Rigidbody* body = to.attachedRigidbody(); body && &body->gameObject() != recipients[0])
       recipients.push_back(&body->gameObject());
@@ -266,7 +280,7 @@ void PhysicsWorld::DeliverEntries() {
       // A copy: a callback may add components to the object.
       const std::vector<std::shared_ptr<Component>> components = object->Components();
       for (const auto& component : components) {
-        if (!component->IsLive()) continue;
+        if (!reportable(*component)) continue;
         if (trigger)
           component->OnTriggerEnter(other);
         else

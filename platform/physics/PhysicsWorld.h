@@ -15,7 +15,8 @@
 //      objects: OnTriggerEnter if either collider is a trigger, else OnCollisionEnter
 // Cloths step once a frame, after the frame's last step, over the time the steps covered.
 // Callbacks run outside Bullet and may create, destroy or switch off anything; an entry whose
-// collider was switched off or destroyed by an earlier callback is dropped.
+// collider an earlier callback switched off, deactivated or destroyed (the collider or its
+// object) is dropped, and so is a callback to a component on its way out.
 //
 // Every component that needs physics finds (or creates) the scene's world with Of(scene).
 #include <memory>
@@ -39,9 +40,11 @@ class PhysicsWorld : public SceneSystem {
  public:
   struct Setup {
     float fixedStep = 1.0f / 120.0f;  // seconds of game time per step
-    // A frame that took longer drops the rest of its time rather than spiral into ever longer
-    // frames.
-    int maxStepsPerFrame = 8;
+    // Steps one frame may take: a second of game time, well above the longest frame a host
+    // plays (Time::kLongestFrame), so that on a slow machine physics keeps pace with game time
+    // and so with delayed calls and countdowns. Only a longer frame drops the rest of its time
+    // rather than spiral into ever longer frames.
+    int maxStepsPerFrame = 120;
   };
   Setup setup;
 

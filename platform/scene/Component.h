@@ -51,6 +51,8 @@ class Component : public std::enable_shared_from_this<Component> {
   void SetEnabled(bool enabled);
   // Awake, enabled and on an object active in the hierarchy.
   bool IsLive() const { return live_; }
+  // Not marked for destruction at the end of this frame (on its own or with its object).
+  bool IsAlive() const { return !destroyRequested_; }
 
   void Invoke(std::string_view name, float delaySeconds);
   void InvokeRepeating(std::string_view name, float firstDelaySeconds, float periodSeconds);

@@ -7,6 +7,10 @@ namespace swish {
 
 class Time {
  public:
+  // Hosts play a longer real frame (a breakpoint, a dragged window, a slow machine) as this
+  // much, so the game does not leap ahead.
+  static constexpr float kLongestFrame = 0.1f;
+
   // Starts a new frame that took `realDeltaSeconds` of real time.
   void BeginFrame(float realDeltaSeconds);
 

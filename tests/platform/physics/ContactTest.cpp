@@ -1,4 +1,7 @@
+#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "tests/platform/physics/PhysicsFixture.h"
 
@@ -65,6 +68,27 @@ TEST_F(ContactTest, BallOnTheRimCollidesOnceWithBothSidesAndBounces) {
   EXPECT_GT(ball.transform().Position().x, 0.3f) << "and away from the hoop's middle";
 }
 
+btScalar NoBounce(const btCollisionObject*, const btCollisionObject*) { return 0; }
+
+TEST_F(ContactTest, BouncinessIsCombinedByTheWorldAloneAndBulletsGlobalsStayAsTheyWere) {
+  // Another Bullet world in the program relies on the program-wide combination it set.
+  const CalculateCombinedCallback before = gCalculateCombinedRestitutionCallback;
+  gCalculateCombinedRestitutionCallback = &NoBounce;
+  Box("floor", Vec3(0, 0, 0), Vec3(4, 0.2f, 4));
+  GameObject& ball = Ball("ball", Vec3(0, 1, 0));
+  ball.GetComponent<SphereCollider>()->setup.bounciness = 0.8f;
+  scene.Start();
+  float highestRise = 0.0f;
+  for (int frame = 0; frame < 60; ++frame) {
+    Step();
+    highestRise = std::max(highestRise, ball.GetComponent<Rigidbody>()->velocity().y);
+  }
+  const CalculateCombinedCallback after = gCalculateCombinedRestitutionCallback;
+  gCalculateCombinedRestitutionCallback = before;
+  EXPECT_EQ(after, &NoBounce);
+  EXPECT_GT(highestRise, 2.0f) << "the bouncier surface decides: the ball springs back up";
+}
+
 TEST_F(ContactTest, FastBallAtTheRimDoesNotPassUnseen) {
   Rim("rim", Vec3(0, 0, 0));
   GameObject& ball = Ball("ball", Vec3(0.23f, 2.0f, 0), Vec3(0, -25, 0));
@@ -74,17 +98,90 @@ TEST_F(ContactTest, FastBallAtTheRimDoesNotPassUnseen) {
   EXPECT_GT(ball.transform().Position().y, -0.2f) << "stopped on the rim, not through it";
 }
 
-TEST_F(ContactTest, SwitchedOffColliderReportsAndBlocksNothing) {
-  GameObject& floor = Box("floor", Vec3(0, 0, 0), Vec3(4, 0.2f, 4));
-  GameObject& gate = Box("gate", Vec3(0, 1, 0), Vec3(4, 0.2f, 4), true);
-  GameObject& ball = Ball("ball", Vec3(0, 2, 0));
-  floor.GetComponent<BoxCollider>()->SetEnabled(false);
-  gate.GetComponent<BoxCollider>()->SetEnabled(false);
-  scene.Start();
-  Advance(1.0);
-  EXPECT_TRUE(journal.empty());
-  EXPECT_LT(ball.transform().Position().y, -1.0f);
+// The ways a collider leaves the world, before the ball gets there or from the callback of an
+// entry earlier in the same step.
+enum class Leave { Disabled, Destroyed, ObjectDeactivated, ObjectDestroyed };
+
+struct LeaveCase {
+  const char* name;
+  Leave how;
+  bool inCallback;  // from the entry of a trigger that the ball meets in the same step
+  bool ballsOwn;    // the ball's collider leaves, rather than the gate's and the floor's
+};
+
+void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+
+void MakeLeave(Scene& scene, Collider& collider, Leave how) {
+  switch (how) {
+    case Leave::Disabled:
+      collider.SetEnabled(false);
+      break;
+    case Leave::Destroyed:
+      scene.Destroy(collider);
+      break;
+    case Leave::ObjectDeactivated:
+      collider.gameObject().SetActive(false);
+      break;
+    case Leave::ObjectDestroyed:
+      scene.Destroy(collider.gameObject());
+      break;
+  }
 }
+
+// Makes the given colliders leave on its first trigger entry.
+class LeaveOnEntry : public Component {
+ public:
+  std::vector<Collider*> leaving;
+  Leave how = Leave::Disabled;
+  void OnTriggerEnter(GameObject&) override {
+    for (Collider* c : leaving) MakeLeave(scene(), *c, how);
+    leaving.clear();
+  }
+};
+
+class ColliderThatLeftTest : public PhysicsFixture, public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(ColliderThatLeftTest, ReportsAndBlocksNothing) {
+  const LeaveCase& c = GetParam();
+  // The sensor and the gate overlap exactly, so the ball enters both in one step, the sensor's
+  // entry first; the floor would stop the ball.
+  GameObject& sensor = Box("sensor", Vec3(0, 1, 0), Vec3(4, 0.2f, 4), true);
+  GameObject& gate = Box("gate", Vec3(0, 1, 0), Vec3(4, 0.2f, 4), true);
+  GameObject& floor = Box("floor", Vec3(0, 0, 0), Vec3(4, 0.2f, 4));
+  GameObject& ball = Ball("ball", Vec3(0, 2, 0));
+  std::vector<Collider*> leaving{gate.GetComponent<BoxCollider>(),
+                                 floor.GetComponent<BoxCollider>()};
+  if (c.ballsOwn) leaving = {ball.GetComponent<SphereCollider>()};
+  auto& leaver = sensor.AddComponent<LeaveOnEntry>();
+  leaver.how = c.how;
+  scene.Start();
+  if (c.inCallback)
+    leaver.leaving = leaving;
+  else
+    for (Collider* collider : leaving) MakeLeave(scene, *collider, c.how);
+  Advance(1.0);
+  std::erase_if(journal, [](const std::string& line) { return line.find("sensor") == 0; });
+  const Journal sensed = c.ballsOwn && !c.inCallback ? Journal{} : Journal{"ball:Trigger:sensor"};
+  EXPECT_EQ(journal, sensed);
+  EXPECT_LT(ball.transform().Position().y, -1.0f) << "through the floor";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ColliderThatLeftTest,
+    ::testing::Values(LeaveCase{"Disabled", Leave::Disabled, false, false},
+                      LeaveCase{"Destroyed", Leave::Destroyed, false, false},
+                      LeaveCase{"ObjectDeactivated", Leave::ObjectDeactivated, false, false},
+                      LeaveCase{"ObjectDestroyed", Leave::ObjectDestroyed, false, false},
+                      LeaveCase{"DisabledInACallback", Leave::Disabled, true, false},
+                      LeaveCase{"DestroyedInACallback", Leave::Destroyed, true, false},
+                      LeaveCase{"ObjectDeactivatedInACallback", Leave::ObjectDeactivated, true,
+                                false},
+                      LeaveCase{"ObjectDestroyedInACallback", Leave::ObjectDestroyed, true, false},
+                      LeaveCase{"BallsOwnDisabled", Leave::Disabled, false, true},
+                      LeaveCase{"BallsOwnDestroyed", Leave::Destroyed, false, true},
+                      LeaveCase{"BallsOwnDisabledInACallback", Leave::Disabled, true, true},
+                      LeaveCase{"BallsOwnDestroyedInACallback", Leave::Destroyed, true, true}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(ContactTest, ColliderSwitchedBackOnCatchesAgain) {
   GameObject& floor = Box("floor", Vec3(0, 0, 0), Vec3(4, 0.2f, 4));

@@ -28,6 +28,23 @@ TEST_F(RigidbodyTest, FlightFollowsTheBallisticFormula) {
   EXPECT_NEAR(ball.GetComponent<Rigidbody>()->velocity().y, launch.y + g.y * 1.5f, 1e-3f);
 }
 
+// Frames of a slow machine, down to the longest a host plays, and a test's longer one.
+class SlowFrameTest : public PhysicsFixture, public ::testing::TestWithParam<float> {};
+
+TEST_P(SlowFrameTest, PhysicsKeepsPaceWithGameTime) {
+  const float frame = GetParam();
+  GameObject& ball = Ball("ball", Vec3(0, 0, 0));
+  scene.Start();
+  while (scene.time().GameTime() < 2.0) scene.Frame(frame);
+  const double t = scene.time().GameTime();
+  EXPECT_NEAR(world().SimulatedTime(), t, world().setup.fixedStep);
+  EXPECT_NEAR(ball.transform().Position().y, -0.5 * 9.81 * t * t, 0.1) << "falls in game time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Frames, SlowFrameTest,
+                         ::testing::Values(1.0f / 30, 1.0f / 15, 1.0f / 12, Time::kLongestFrame,
+                                           0.25f));
+
 TEST_F(RigidbodyTest, GravityCanBeChangedForTheWorldAndSwitchedPerBody) {
   GameObject& falling = Ball("falling", Vec3(0, 0, 0));
   GameObject& floating = Ball("floating", Vec3(5, 0, 0));
@@ -82,17 +99,6 @@ TEST_F(RigidbodyTest, RemovedBodyLeavesItsObjectWhereItWas) {
   const Vec3 where = ball.transform().Position();
   Advance(0.5);
   EXPECT_EQ(ball.transform().Position(), where);
-}
-
-TEST_F(RigidbodyTest, BodyWhoseColliderIsDestroyedFliesThroughEverything) {
-  Box("floor", Vec3(0, 0, 0), Vec3(4, 0.2f, 4));
-  GameObject& ball = Ball("ball", Vec3(0, 1, 0));
-  scene.Start();
-  Advance(0.2);
-  scene.Destroy(*ball.GetComponent<SphereCollider>());
-  Advance(1.0);
-  EXPECT_TRUE(journal.empty());
-  EXPECT_LT(ball.transform().Position().y, -1.0f);
 }
 
 TEST_F(RigidbodyTest, MovingTheTransformTeleportsAndKeepsTheVelocity) {
