@@ -60,6 +60,7 @@ class IcuNumberFormatter final : public NumberFormatter {
     generalScientific_ = general_.notation(number::Notation::scientific());
   }
 
+  using NumberFormatter::Format;
   std::string Format(double value, std::string_view pattern) const override {
     UErrorCode status = U_ZERO_ERROR;
     const icu::UnicodeString text =
@@ -102,6 +103,17 @@ class IcuNumberFormatter final : public NumberFormatter {
 };
 
 }  // namespace
+
+std::string NumberFormatter::Format(float value, std::string_view pattern) const {
+  if (!std::isfinite(value)) return Format(static_cast<double>(value), pattern);
+  // The shortest digits of the float, read as a double: the double nearest to that decimal,
+  // whose own shortest digits are the same.
+  char digits[32];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  double nearest = 0.0;
+  std::from_chars(digits, written.ptr, nearest);
+  return Format(nearest, pattern);
+}
 
 std::unique_ptr<NumberFormatter> NumberFormatter::ForLocale(std::string_view locale) {
   const std::string name = locale.empty() ? LocaleFromEnvironment() : FromPosixName(locale);

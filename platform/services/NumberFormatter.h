@@ -7,6 +7,10 @@
 //   "00000"  zero-padded to five digits            7 -> "00007"
 //   "f"      fixed, two decimals                   29.99 -> "29.99"
 //   ""       the shortest general form            0.5 -> "0.5", 300 -> "300"
+//
+// A float is formatted as the shortest decimal that reads back as the same float, as the
+// player would write it: 12.34f reads "12.34" in the general form, not "12.34000015258789".
+#include <concepts>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -21,6 +25,11 @@ class NumberFormatter {
 
   virtual ~NumberFormatter() = default;
   virtual std::string Format(double value, std::string_view pattern = {}) const = 0;
+  std::string Format(float value, std::string_view pattern = {}) const;
+  template <std::integral T>
+  std::string Format(T value, std::string_view pattern = {}) const {
+    return Format(static_cast<double>(value), pattern);
+  }
   virtual const std::string& LocaleName() const = 0;
 };
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -51,6 +52,27 @@ INSTANTIATE_TEST_SUITE_P(
         // A pattern the game never uses falls back to the general form.
         FormatCase{"en_US", 0.5, "##garbage%%\"", "0.5"},
         FormatCase{"en_US", 1234.5, "N2", "1234.5"}));
+
+TEST(FloatFormats, ReadAsTheShortestDecimalOfTheFloat) {
+  const auto numbers = NumberFormatter::ForLocale("en_US");
+  struct Case {
+    float value;
+    const char* pattern;
+    const char* text;
+  };
+  for (const Case& c : {Case{12.5f, "", "12.5"}, Case{12.34f, "", "12.34"},
+                        Case{33.33f, "", "33.33"}, Case{0.1f, "", "0.1"}, Case{100.0f, "", "100"},
+                        Case{0.0f, "", "0"}, Case{16777216.0f, "", "16777216"},
+                        Case{3.4028235e38f, "", "3.4028235E38"}, Case{1e-7f, "", "1E-7"},
+                        Case{0.35f, "0.#", "0.4"},  // the tie the player sees, not 0.3499999
+                        Case{29.99f, "f", "29.99"}, Case{9999.0f, "#,0", "9,999"}})
+    EXPECT_EQ(numbers->Format(c.value, c.pattern), c.text) << c.value << " \"" << c.pattern << '"';
+  // A double keeps all its digits, and whole numbers of any width format as before.
+  EXPECT_EQ(numbers->Format(static_cast<double>(12.34f)), "12.34000015258789");
+  EXPECT_EQ(numbers->Format(7, "00000"), "00007");
+  EXPECT_EQ(numbers->Format(std::int64_t{1234567}, "#,0"), "1,234,567");
+  EXPECT_EQ(NumberFormatter::ForLocale("de_DE")->Format(12.5f), "12,5");
+}
 
 // Sets the three locale variables the formatter reads, null clearing one.
 class LocaleEnvironment : public ::testing::Test {
