@@ -1,18 +1,27 @@
 #include "content/GameScene.h"
 
-#include "content/demo/DemoStage.h"
 #include "content/scene/SceneParts.h"
 #include "content/shop/ShopCatalogue.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/FruitShopManager.h"
 #include "game/progress/KnifeShopManager.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
 
+namespace {
+// Twice Earth's: snappy arcs that drop steeply into the hoop.
+const Vec3 kGravity{0.0f, -19.62f, 0.0f};
+}  // namespace
+
 void BuildGameScene(Scene& scene) {
-  // The street, its camera and light, and the demo thrower; the match runs over them.
-  BuildDemoStage(scene);
+  // Made up front, so that no system is added while a frame walks the systems.
+  RenderWorld::Of(scene);
+  PhysicsWorld::Of(scene).SetGravity(kGravity);
+  RenderSettings::Of(scene).ambientColor = {150, 160, 170, 255};
   const Ref<DataManager> data = BuildDataManager(scene);
   const Ref<KnifeShopManager> knifeShop = BuildKnifeShop(scene, data);
   const Ref<FruitShopManager> fruitShop = BuildFruitShop(scene, data);

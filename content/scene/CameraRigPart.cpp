@@ -11,6 +11,11 @@ Ref<Animator> BuildCameraRig(Scene& scene) {
     camera = &scene.CreateGameObject("Main Camera");
     camera->SetTag("MainCamera");
     camera->AddComponent<Camera>();
+    // Behind and above the player's first standing point, looking down the track at the first
+    // basket (z 6), the hoop in the upper half of the portrait picture.
+    const Vec3 eye(0.0f, 4.4f, -5.2f);
+    camera->transform().SetPositionAndRotation(
+        eye, glm::quatLookAtLH(glm::normalize(Vec3(0.0f, 2.2f, 9.0f) - eye), Vec3(0, 1, 0)));
   }
   // The rig's animation controller drives the camera it sits on.
   return RefTo(camera->AddComponent<Animator>());

@@ -1,4 +1,5 @@
 #include "content/scene/SceneParts.h"
+#include "content/track/Track.h"
 #include "game/flow/GameManager.h"
 #include "platform/scene/Scene.h"
 
@@ -26,11 +27,11 @@ Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data
   setup.versusEnemyWrapperController = opponents.versusWrapper;
   setup.versusEnemyController = opponents.versusEnemy;
   setup.mainTimer = kDuelSeconds;
-  // The duel stations of the player and the opponent, down the track, taken in turn after each
-  // scoring throw.
-  setup.versusModePlayerPositions = {Vec3(0, 0, 0), Vec3(0, 0, -5), Vec3(0, 0, -6), Vec3(0, 0, -7)};
+  // The duel stations of the player and the opponent, along the track in front of the duel's
+  // basket (z 6), taken in turn after each scoring throw.
+  setup.versusModePlayerPositions = {Vec3(0, 0, 0), Vec3(0, 0, -1.5f), Vec3(0, 0, 1.5f)};
   setup.versusModeEnemyPositions = setup.versusModePlayerPositions;
-  setup.numberOfExteriorTemplates = 4;
+  SetUpTrack(scene, setup, {});
   return RefTo(manager);
 }
 

@@ -93,7 +93,7 @@ class GameManager : public Component {
     std::vector<ObjectTemplate> roofgrounds_1, roofgrounds_2;
     std::vector<ObjectTemplate> beachgrounds_1, beachgrounds_2;
     ObjectTemplate humanBlockersTemplate;
-    int numberOfExteriorTemplates = 0;                 // segments in a race chain
+    int numberOfExteriorTemplates = 0;                 // segments in a race chain, at least 4
     std::vector<ObjectTemplate> environmentTemplates;  // by environment number 1..5; 0 unused
 
     // Score and multiplier bar.
@@ -169,6 +169,12 @@ class GameManager : public Component {
     return setup.versusModeEnemyPositions;
   }
 
+  // Level build: the race queries of the basket sensors.
+  // The largest z among the four race opponents' holders; the player leads when past it.
+  float GetBestEnemyPosition() const;
+  // The opponent whose balls carry owner number `id` (numbered from 1, in the order of enemies).
+  GameObject* GetEnemyById(int id) const;
+
   // Score and multiplier bar. A scoring throw in a race also raises the bar, 40 steps for a
   // clean shot and 20 off the rim, and the bar decays by a step every kMultiplierDecayPeriod of
   // a race; the multiplier never touches the score.
@@ -208,6 +214,18 @@ class GameManager : public Component {
 
   // Level build.
   void InitScene();
+  void BuildDuel();
+  void BuildRace();
+  // Opponents, player and camera back at the start, nothing playing behind the menu.
+  void ResetForBuild(bool race);
+  // Picks the environment n's template and ground set for the in-memory sub-level count; an n
+  // outside 1..5 keeps the previous choice.
+  void ChooseEnvironment(int n);
+  void PaintSky(int n);
+  // Lays segment g of a race: the template, its basket's motion and obstacles, blocker pairs.
+  void BuildRaceSegment(int g);
+  void DestroyObjectByTag(const std::string& tag);
+  void InvokeInitCoins();
   void InvokeDeleteBaskets();
 
   // Score.

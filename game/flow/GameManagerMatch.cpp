@@ -64,6 +64,7 @@ GameManager::GameManager()
   RegisterCall("InvokePause", [this] { InvokePause(); });
   RegisterCall("ResetCanShowInterstitial", [this] { ResetCanShowInterstitial(); });
   RegisterCall("InvokeDeleteBaskets", [this] { InvokeDeleteBaskets(); });
+  RegisterCall("InvokeInitCoins", [this] { InvokeInitCoins(); });
   RegisterCall("GoToNextLevelMenuUI", [this] { GoToNextLevelMenuUI(); });
   RegisterCall("GameOverUI", [this] { GameOverUI(); });
   RegisterCall("InvokeBossFightText", [this] { InvokeBossFightText(); });

@@ -1,8 +1,36 @@
 #include "game/opponents/EnemyWrapperController.h"
 
+#include "platform/scene/GameObject.h"
+#include "platform/services/Random.h"
+
 namespace swish {
 
-// The opponent holders' work schedules "ActivateEnemy" here, after 0 to 2 s.
-void EnemyWrapperController::RandomInvokeActivateEnemy() {}
+namespace {
+constexpr float kLongestWait = 2.0f;         // game seconds before the placeholder goes, at most
+constexpr float kFigureAfterLoading = 1.0f;  // game seconds from the placeholder to the figure
+
+void Switch(const Ref<GameObject>& object, bool on) {
+  if (GameObject* o = object.get()) o->SetActive(on);
+}
+}  // namespace
+
+EnemyWrapperController::EnemyWrapperController() {
+  RegisterCall("ActivateEnemy", [this] { ActivateEnemy(); });
+  RegisterCall("InvokeEnemyWrapper", [this] { InvokeEnemyWrapper(); });
+}
+
+void EnemyWrapperController::RandomInvokeActivateEnemy() {
+  Invoke("ActivateEnemy", Random::Range(0.0f, kLongestWait));
+}
+
+void EnemyWrapperController::ActivateEnemy() {
+  Switch(setup.enemyLoadingWrapper, false);
+  Invoke("InvokeEnemyWrapper", kFigureAfterLoading);
+}
+
+void EnemyWrapperController::InvokeEnemyWrapper() {
+  Switch(setup.enemyLoadingWrapper, false);
+  Switch(setup.enemyWrapper, true);
+}
 
 }  // namespace swish

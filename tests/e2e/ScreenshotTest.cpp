@@ -1,5 +1,5 @@
-// The game's screenshot under a virtual display: `swishline --screenshot` draws the demo stage in
-// a real window, and the picture shows its sky, its fog and its UI where the camera puts them.
+// The game's screenshot under a virtual display: `swishline --screenshot` draws the game in a real
+// window, and the picture shows the first level's track in the city streets under their sky.
 #include <gtest/gtest.h>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -11,11 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "content/demo/DemoLayout.h"
-#include "content/demo/DemoStage.h"
+#include "content/GameScene.h"
+#include "content/track/TrackGeometry.h"
 #include "platform/render/Camera.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Text.h"
+#include "tests/game/GameServices.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
 
@@ -28,7 +27,6 @@ struct Rgb {
 int Distance(Rgb a, Rgb b) {
   return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
-Rgb ToRgb(Color32 c) { return {c.r, c.g, c.b}; }
 
 // The picture, top row first.
 struct Picture {
@@ -41,8 +39,9 @@ struct Picture {
   }
 };
 
-// The frame `swishline --screenshot` saves after 120 frames, taken once for all the tests; and
-// the same stage built here, whose camera tells where each world point lands in the picture.
+// The frame `swishline --screenshot` saves after 120 frames on a fresh store, taken once for all
+// the tests; and the same game built here, whose camera tells where each world point lands in
+// the picture.
 class ScreenshotTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -70,13 +69,14 @@ class ScreenshotTest : public ::testing::Test {
     if (!HaveXvfbRun()) GTEST_SKIP() << "no xvfb-run";
     ASSERT_EQ(status_, 0) << "swishline --screenshot failed";
     ASSERT_TRUE(picture_->pixels) << "no readable PNG: " << stbi_failure_reason();
-    BuildDemoStage(stage.scene);
-    stage.scene.Start();
+    BuildGameScene(game.scene);
+    game.scene.Start();
+    game.Step();
   }
 
   // Where a world point shows in the picture, in pixels from the top left.
   glm::ivec2 Project(const Vec3& world) {
-    const Camera* camera = Camera::Main(stage.scene);
+    const Camera* camera = Camera::Main(game.scene);
     const float aspect = static_cast<float>(picture_->width) / static_cast<float>(picture_->height);
     const Vec4 clip = camera->ProjectionMatrix(aspect) * camera->ViewMatrix() * Vec4(world, 1.0f);
     const Vec2 ndc = Vec2(clip) / clip.w;
@@ -91,41 +91,28 @@ class ScreenshotTest : public ::testing::Test {
                         std::clamp(p.y, 0, picture_->height - 1));
   }
 
-  SceneFixture stage;
+  GameServices services;
+  SceneFixture game{services.services()};
   static inline std::filesystem::path* dir_ = nullptr;
   static inline Picture* picture_ = nullptr;
   static inline int status_ = -1;
 };
 
-TEST_F(ScreenshotTest, TheSkyIsTheCamerasBackgroundColour) {
-  // High over the far end of the street, above every roof.
-  EXPECT_LE(Distance(At(Vec3(3.0f, 24.0f, 120.0f)), ToRgb(demo::kSkyColor)), 6);
+TEST_F(ScreenshotTest, TheSkyIsTheCitysTeal) {
+  // Straight up from the far end of the avenue, above every roof.
+  EXPECT_LE(Distance(picture_->At(picture_->width / 2, 2), Rgb{108, 207, 203}), 8);
 }
 
-TEST_F(ScreenshotTest, FogTintsTheFarHousesTowardsTheFogColour) {
-  const Rgb fog = ToRgb(demo::kFogColor);
-  const Rgb near = At(demo::kNearFacadePoint);
-  const Rgb far = At(demo::kFarFacadePoint);
-  EXPECT_GT(Distance(near, fog), 120) << "the near shop front shows its own colour";
-  EXPECT_LT(Distance(far, fog) * 2, Distance(near, fog)) << "the far one is mostly fog";
-}
-
-TEST_F(ScreenshotTest, TheScoreLabelIsDrawnOverTheScene) {
-  Canvas::Of(stage.scene).SetScreenSize(picture_->width, picture_->height);
-  const Text* score = stage.scene.Find("ScoreText")->GetComponent<Text>();
-  const UiRect rect = score->ScreenRect();
-  // Pixels of a colour in the label's rectangle.
-  auto count = [&](Color32 colour) {
-    int found = 0;
-    for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max().y); ++y)
-      for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max().x); ++x)
-        found += Distance(picture_->At(x, y), ToRgb(colour)) <= 24;
-    return found;
-  };
-  // Behind the label are sky and pastel houses: neither its white nor the dark blue of its
-  // outline is there, so both come from the digits.
-  EXPECT_GT(count(score->setup.color), 200) << "the digits' strokes";
-  EXPECT_GT(count(score->setup.outlineColor), 100) << "their outline";
+TEST_F(ScreenshotTest, TheFirstBasketStandsOnTheTrack) {
+  // The first segment starts at z -6: its rim is orange, its board white, its road asphalt.
+  const float basketZ = -6.0f + track::kBasketZ;
+  const Rgb rim = At(Vec3(0.0f, track::kRimHeight, basketZ - track::kRimRadius));
+  EXPECT_GT(rim.r, 180) << "orange rim";
+  EXPECT_LT(rim.b, 110) << "orange rim";
+  const Rgb board = At(Vec3(0.6f, track::kRimHeight + 0.7f, basketZ + 0.8f));
+  EXPECT_GT(std::min({board.r, board.g, board.b}), 190) << "white board";
+  const Rgb road = At(Vec3(2.0f, 0.0f, 3.0f));
+  EXPECT_LT(std::max({road.r, road.g, road.b}), 140) << "dark road";
 }
 
 }  // namespace

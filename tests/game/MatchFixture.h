@@ -18,6 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
+#include "tests/game/TinyTrack.h"
 #include "tests/platform/scene/SceneFixture.h"
 
 namespace swish::testing {
@@ -53,6 +54,7 @@ class MatchFixture : public ::testing::Test {
     s.skinWrapper = RefTo(skins);
     s.cameraAnimator = RefTo(scene.CreateGameObject("CameraRig").AddComponent<Animator>());
     s.mainTimer = 30.0f;
+    FillTinyTrack(s);
     for (int i = 1; i <= 4; ++i) {
       GameObject& holder = scene.CreateGameObject("EnemyWrapper" + std::to_string(i));
       s.enemyWrappers.push_back(RefTo(holder.AddComponent<EnemyWrapperController>()));

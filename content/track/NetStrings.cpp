@@ -1,11 +1,11 @@
-#include "content/demo/NetStrings.h"
+#include "content/track/NetStrings.h"
 
 #include <algorithm>
 
 #include "platform/physics/Cloth.h"
 #include "platform/render/LineRenderer.h"
 
-namespace swish::demo {
+namespace swish {
 
 void NetStrings::LateUpdate() {
   const Cloth* cloth = setup.cloth.get();
@@ -29,4 +29,4 @@ void NetStrings::LateUpdate() {
   }
 }
 
-}  // namespace swish::demo
+}  // namespace swish

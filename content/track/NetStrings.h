@@ -14,8 +14,6 @@ namespace swish {
 class Cloth;
 class LineRenderer;
 
-namespace demo {
-
 class NetStrings : public Component {
  public:
   struct Setup {
@@ -33,5 +31,4 @@ class NetStrings : public Component {
   std::vector<Vec3> points_;
 };
 
-}  // namespace demo
 }  // namespace swish

@@ -1,0 +1,80 @@
+#include "content/track/MeshKit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/MeshShapes.h"
+#include "platform/scene/Scene.h"
+
+namespace swish {
+
+void MeshKit::Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) {
+  auto slot = std::find(materials_.begin(), materials_.end(), material);
+  if (slot == materials_.end()) slot = materials_.insert(materials_.end(), material);
+  mesh_.Append(part, where, static_cast<std::size_t>(slot - materials_.begin()));
+}
+
+void ShapeSink::Add(const Mesh& part, const Vec3& at, const std::shared_ptr<Material>& material,
+                    float yawDegrees) {
+  Mat4 where = glm::translate(Mat4(1.0f), at);
+  if (yawDegrees != 0.0f) where = glm::rotate(where, glm::radians(yawDegrees), Vec3(0, 1, 0));
+  Add(part, where, material);
+}
+
+void ShapeSink::AddBlock(const Vec3& base, const Vec3& size,
+                         const std::shared_ptr<Material>& material) {
+  Add(MakeBox(size), base + Vec3(0.0f, size.y * 0.5f, 0.0f), material);
+}
+
+KitLook MeshKit::Finish() const { return {std::make_shared<const Mesh>(mesh_), materials_}; }
+
+GameObject& AddLook(Scene& scene, std::string name, Transform* parent, const Vec3& localPosition,
+                    const KitLook& look) {
+  GameObject& object = scene.CreateGameObject(std::move(name), parent);
+  object.transform().SetLocalPosition(localPosition);
+  if (!look.mesh || look.mesh->positions.empty()) return object;  // a place with nothing drawn
+  auto& renderer = object.AddComponent<MeshRenderer>();
+  renderer.setup.mesh = look.mesh;
+  renderer.setup.materials = look.materials;
+  return object;
+}
+
+std::shared_ptr<Material> PatternedMaterial(std::string name, Color32 color,
+                                            MaterialPattern pattern, Color32 patternColor,
+                                            float patternScale) {
+  auto material = MakeMaterial(std::move(name), color);
+  material->pattern = pattern;
+  material->patternColor = patternColor;
+  material->patternScale = patternScale;
+  return material;
+}
+
+std::shared_ptr<Material> UnlitMaterial(std::string name, Color32 color) {
+  auto material = MakeMaterial(std::move(name), color);
+  material->unlit = true;
+  return material;
+}
+
+}  // namespace swish
+
+namespace swish {
+
+MeshKit& StretchedKit::StretchAt(float z) {
+  return stretches_[static_cast<int>(std::floor(z / length_))];
+}
+
+void StretchedKit::Add(const Mesh& part, const Mat4& where,
+                       const std::shared_ptr<Material>& material) {
+  StretchAt(where[3].z).Add(part, where, material);
+}
+
+std::vector<KitLook> StretchedKit::Finish() const {
+  std::vector<KitLook> looks;
+  for (const auto& [index, kit] : stretches_)
+    if (!kit.empty()) looks.push_back(kit.Finish());
+  return looks;
+}
+
+}  // namespace swish

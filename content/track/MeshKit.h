@@ -1,0 +1,85 @@
+#pragma once
+// MeshKit: a stretch of scenery or a prop put together from primitive shapes, merged into one
+// mesh with a submesh for each material. Templates make their kits once, when the template is
+// made; every instance then shares the finished mesh, so a level build creates a handful of
+// objects instead of one per shape, and the renderer draws each material of a stretch at once.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Material.h"
+#include "platform/render/Mesh.h"
+#include "platform/scene/Math.h"
+
+namespace swish {
+
+class GameObject;
+class Scene;
+class Transform;
+
+// A finished kit: the merged mesh and its material slots, shared by every object drawn with it.
+struct KitLook {
+  std::shared_ptr<const Mesh> mesh;
+  MaterialList materials;
+};
+
+// Where shapes are put together: a kit, or a long stretch of them.
+class ShapeSink {
+ public:
+  virtual ~ShapeSink() = default;
+  // Adds `part`, moved by `where`, drawn with `material`.
+  virtual void Add(const Mesh& part, const Mat4& where,
+                   const std::shared_ptr<Material>& material) = 0;
+  // The same, moved to `at` and turned `yawDegrees` about the vertical axis.
+  void Add(const Mesh& part, const Vec3& at, const std::shared_ptr<Material>& material,
+           float yawDegrees = 0.0f);
+  // A box standing on `base` (the middle of its bottom face).
+  void AddBlock(const Vec3& base, const Vec3& size, const std::shared_ptr<Material>& material);
+};
+
+class MeshKit : public ShapeSink {
+ public:
+  using ShapeSink::Add;
+  void Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) override;
+
+  bool empty() const { return mesh_.positions.empty(); }
+  KitLook Finish() const;
+
+ private:
+  Mesh mesh_;
+  MaterialList materials_;
+};
+
+// A sleeping object under `parent` (or at the root) at `localPosition`, drawn with `look`.
+GameObject& AddLook(Scene& scene, std::string name, Transform* parent, const Vec3& localPosition,
+                    const KitLook& look);
+
+// A fresh lit material with a pattern over its colour.
+std::shared_ptr<Material> PatternedMaterial(std::string name, Color32 color,
+                                            MaterialPattern pattern, Color32 patternColor,
+                                            float patternScale);
+// A fresh material drawn at full colour with no lighting: signs, water shine, glows.
+std::shared_ptr<Material> UnlitMaterial(std::string name, Color32 color);
+
+}  // namespace swish
+
+namespace swish {
+
+// Scenery that runs a long way down the track, cut into stretches of `stretchLength` metres of
+// z, each one kit: the renderer leaves out the stretches behind the camera or out of the picture.
+class StretchedKit : public ShapeSink {
+ public:
+  explicit StretchedKit(float stretchLength) : length_(stretchLength) {}
+  using ShapeSink::Add;
+  // Adds `part` to the stretch that holds the z it is moved to.
+  void Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) override;
+  std::vector<KitLook> Finish() const;
+
+ private:
+  MeshKit& StretchAt(float z);
+  float length_;
+  std::map<int, MeshKit> stretches_;
+};
+
+}  // namespace swish

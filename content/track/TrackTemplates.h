@@ -1,0 +1,56 @@
+#pragma once
+// The generic forms of the track's templates; each environment fills them with its own looks.
+//
+// A segment template's children, in order (the level build reads children 0 and 6):
+//   0 AimPoint   an empty marker at the rim's centre (kAimPoint)
+//   1 Floor      the track's surface, with the solid collider balls bounce on
+//   2 Markings   lane lines, crossings, planks: what is painted or laid on the floor
+//   3 LeftSide   what stands beside the track on the left (x < 0)
+//   4 RightSide  the same on the right
+//   5 Props      the segment's own details (lamps, hydrants, umbrellas, ...)
+//   6 Basket     the basket with its controller (Basket.h)
+// Segments are tagged "ground" or, in the city, "cityblock".
+//
+// An environment template is the scenery around the whole track, with its sun. The race build
+// puts it at z 0, the duel build at z -121; it reaches from z -40 to 280 so both see scenery.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/track/MeshKit.h"
+#include "platform/scene/Scene.h"
+
+namespace swish {
+
+class BasketBuilder;
+
+struct SegmentLooks {
+  KitLook floor, markings, leftSide, rightSide, props;
+  std::string tag = "ground";
+};
+
+ObjectTemplate MakeSegmentTemplate(std::shared_ptr<const SegmentLooks> looks,
+                                   std::shared_ptr<const BasketBuilder> basket);
+
+struct EnvironmentLooks {
+  std::string name;
+  std::vector<KitLook> stretches;
+  Vec3 sunDirection{0.45f, -1.0f, 0.6f};  // the way the sunlight shines
+  Color32 sunColor{255, 244, 230, 255};
+  float sunIntensity = 0.85f;
+};
+
+ObjectTemplate MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentLooks> looks);
+
+// Scenery reaches this far along z, in the environment's own space.
+inline constexpr float kSceneryStart = -40.0f;
+inline constexpr float kSceneryEnd = 280.0f;
+
+// What one environment gives the level build.
+struct TrackEnvironment {
+  ObjectTemplate environment;
+  std::vector<ObjectTemplate> firstGrounds;   // the plain track
+  std::vector<ObjectTemplate> secondGrounds;  // the variant of the cycle's second race
+};
+
+}  // namespace swish
