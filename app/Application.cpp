@@ -9,6 +9,7 @@
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
 #include "app/ServiceSet.h"
+#include "app/bot/PlaySession.h"
 #include "content/GameScene.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
@@ -21,16 +22,26 @@ int RunApplication(int argc, const char* const* argv) {
   if (auto* exit = std::get_if<ExitNow>(&parsed)) return exit->code;
   const Options& options = std::get<Options>(parsed);
 
-  Random::Seed(options.seed ? *options.seed
-                            : static_cast<std::uint64_t>(
-                                  std::chrono::steady_clock::now().time_since_epoch().count()));
+  // Before the store is opened: a replay that cannot be read stops the program here.
+  std::string error;
+  const std::unique_ptr<PlaySession> session = PlaySession::Open(
+      options,
+      static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
+      error);
+  if (!session) {
+    std::cerr << "swishline: " << error << "\n";
+    return 2;
+  }
+  Random::Seed(session->seed());
   // Declared before the scene, so the services outlive every component that uses them.
   ServiceSet services(ServiceSet::DataDirectory(options.dataDir));
-  Scene scene(services.services());
+  Scene scene(session->Watch(services.services()));
   Canvas::Add(scene, ChooseCanvasFont(options.font, FontAtlas::FindSystemFont(), std::cerr));
   BuildGameScene(scene);
   scene.Start();
-  return options.headless ? RunHeadless(options, scene) : RunDesktop(options, scene);
+  session->Begin(scene);
+  return options.headless ? RunHeadless(options, scene, *session)
+                          : RunDesktop(options, scene, *session);
 }
 
 }  // namespace swish

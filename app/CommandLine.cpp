@@ -36,6 +36,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--screenshot", options.screenshot,
                  "Save the frame as a PNG after --frames N and exit (window only)");
   cli.add_option("--font", options.font, "TrueType font for all text")->check(CLI::ExistingFile);
+  AddPlayOptions(cli, options.play);
 
   try {
     cli.parse(argc, argv);
@@ -51,6 +52,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   }
   if (!options.screenshot.empty() && !options.frames) {
     std::cerr << "swishline: --screenshot needs --frames N\n" << cli.help();
+    return ExitNow{2};
+  }
+  if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
+      !conflict.empty()) {
+    std::cerr << "swishline: " << conflict << "\n";
     return ExitNow{2};
   }
   return options;

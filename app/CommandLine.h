@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "app/bot/PlayOptions.h"
+
 namespace swish {
 
 struct Options {
@@ -15,6 +17,7 @@ struct Options {
   std::string dataDir;  // empty: $XDG_DATA_HOME/swishline or ~/.local/share/swishline
   std::string screenshot;
   std::string font;
+  PlayOptions play;  // the bot, the monkey, recordings
 };
 
 // What the command line asks for: options to run with, or an exit with text already printed.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/bot/PlaySession.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/RenderSettings.h"
@@ -69,9 +70,11 @@ class WindowServices {
   SdlHaptics haptics_;
 };
 
-// Window events steer the loop; pointer, touch and text events go to the game's input.
-void HandleEvent(const SDL_Event& event, const GlWindow& window, Input& input, WindowState& state) {
+// Window events steer the loop; pointer, touch and text events go to the game's input, unless
+// the game plays a recording (`input` null).
+void HandleEvent(const SDL_Event& event, const GlWindow& window, Input* input, WindowState& state) {
   HandleWindowEvent(event, state);
+  if (!input) return;
   int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
   SDL_GetWindowSize(window.window(), &width, &height);
   window.DrawableSize(drawableWidth, drawableHeight);
@@ -79,13 +82,13 @@ void HandleEvent(const SDL_Event& event, const GlWindow& window, Input& input, W
   const Vec2 windowToPixels = width > 0 && height > 0 ? drawable / Vec2(static_cast<float>(width),
                                                                         static_cast<float>(height))
                                                       : Vec2(1.0f);
-  FeedSdlEvent(event, input, windowToPixels, drawable);
-  FeedSdlEditingKey(event, input);
+  FeedSdlEvent(event, *input, windowToPixels, drawable);
+  FeedSdlEditingKey(event, *input);
 }
 
 }  // namespace
 
-int RunDesktop(const Options& options, Scene& scene) {
+int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
   std::string error;
   std::unique_ptr<GlWindow> window = GlWindow::Open(GlWindowOptions{}, &error);
   if (!window) {
@@ -100,15 +103,16 @@ int RunDesktop(const Options& options, Scene& scene) {
     return 1;
   }
   WindowServices services(scene);
-  Input& input = Input::Of(scene);
+  Input* input = session.TakesPlayerInput() ? &Input::Of(scene) : nullptr;
   RenderWorld::Of(scene);
   RenderSettings::Of(scene);
 
   const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   WindowState state;
-  const std::optional<long long> frameLimit = FrameLimit(options);
-  for (long long frame = 0; !state.quit;) {
+  const std::optional<long long> frameLimit = session.FrameLimit(FrameLimit(options));
+  long long frame = 0;
+  for (bool goOn = true; goOn && !state.quit;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
     // Minimised: sleep on the event queue instead of drawing frames nobody sees.
@@ -134,11 +138,14 @@ int RunDesktop(const Options& options, Scene& scene) {
     last = now;
     Canvas* canvas = scene.GetSystem<Canvas>();
     if (canvas) canvas->SetScreenSize(width, height);
-    scene.Frame(static_cast<float>(dt));
+    const float seconds = session.BeforeFrame(frame, static_cast<float>(dt));
+    scene.Frame(seconds);
+    goOn = session.AfterFrame(frame, seconds);
     if (canvas) SyncSdlTextInput(*canvas);
     renderer->DrawScene(scene, width, height);
 
-    const bool lastFrame = frameLimit && ++frame >= *frameLimit;
+    ++frame;
+    const bool lastFrame = frameLimit && frame >= *frameLimit;
     if (lastFrame && !options.screenshot.empty()) {
       if (!WritePng(options.screenshot, width, height, ReadFramePixels(width, height), &error)) {
         std::cerr << "swishline: " << error << "\n";
@@ -156,7 +163,7 @@ int RunDesktop(const Options& options, Scene& scene) {
       if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
     }
   }
-  return 0;
+  return session.End(frame);
 }
 
 }  // namespace swish

@@ -6,10 +6,11 @@
 
 namespace swish {
 
+class PlaySession;
 class Scene;
 
 // Exit code 0 when done; 1 with a message when there is no display or the screenshot cannot
-// be written.
-int RunDesktop(const Options& options, Scene& scene);
+// be written, or when the session saw a rule of the game break.
+int RunDesktop(const Options& options, Scene& scene, PlaySession& session);
 
 }  // namespace swish

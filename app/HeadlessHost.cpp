@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "app/bot/PlaySession.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
@@ -13,17 +14,21 @@ std::atomic<bool> interrupted{false};
 extern "C" void OnInterrupt(int) { interrupted = true; }
 }  // namespace
 
-int RunHeadless(const Options& options, Scene& scene) {
+int RunHeadless(const Options& options, Scene& scene, PlaySession& session) {
   constexpr float kFrameSeconds = static_cast<float>(1.0 / kFramesPerSecond);
-  const std::optional<long long> frames = FrameLimit(options);
+  const std::optional<long long> frames = session.FrameLimit(FrameLimit(options));
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
   long long ran = 0;
-  for (; (!frames || ran < *frames) && !interrupted; ++ran) scene.Frame(kFrameSeconds);
+  for (bool goOn = true; goOn && (!frames || ran < *frames) && !interrupted; ++ran) {
+    const float seconds = session.BeforeFrame(ran, kFrameSeconds);
+    scene.Frame(seconds);
+    goOn = session.AfterFrame(ran, seconds);
+  }
   std::printf("swishline: headless run of %lld frames, %.1f s of game time\n", ran,
               scene.time().GameTime());
-  return 0;
+  return session.End(ran);
 }
 
 }  // namespace swish

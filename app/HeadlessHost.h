@@ -5,8 +5,9 @@
 
 namespace swish {
 
+class PlaySession;
 class Scene;
 
-int RunHeadless(const Options& options, Scene& scene);
+int RunHeadless(const Options& options, Scene& scene, PlaySession& session);
 
 }  // namespace swish

@@ -161,6 +161,8 @@ class GameManager : public Component {
   void AddBossFightPlayerScore();
   void AddBossFightBossScore();
   int GetCurrentLevel() const { return currentLevel; }
+  // The score of the level being played, or of the one that just ended.
+  int GetLevelScore() const { return score; }
   const std::vector<Ref<SphereCollider>>& GetAllBalls() const { return setup.allBalls; }
   const std::vector<Vec3>& GetVersusModePlayerPositions() const {
     return setup.versusModePlayerPositions;

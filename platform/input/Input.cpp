@@ -33,8 +33,9 @@ void Input::BeginFrame() {
   pressed_ = false;
   released_ = false;
   held_ = primaryId_.has_value();
-  for (const PointerEvent& event : queued_) Fold(event);
+  frameEvents_.swap(queued_);
   queued_.clear();
+  for (const PointerEvent& event : frameEvents_) Fold(event);
 
   typedText_ = std::move(queuedText_);
   queuedText_.clear();

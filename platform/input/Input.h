@@ -87,6 +87,9 @@ class Input : public SceneSystem {
   const std::optional<Vec2>& MousePosition() const { return mousePosition_; }
   const std::vector<Touch>& Touches() const { return touches_; }
   const std::string& TypedText() const { return typedText_; }
+  // Every event folded into this frame, pushed or fed, in the order it was folded: what a
+  // recording of the run keeps (with TypedText) to play the frame again.
+  const std::vector<PointerEvent>& FrameEvents() const { return frameEvents_; }
 
  private:
   void Fold(const PointerEvent& event);
@@ -96,6 +99,7 @@ class Input : public SceneSystem {
 
   std::vector<InputSource*> sources_;
   std::vector<PointerEvent> queued_;
+  std::vector<PointerEvent> frameEvents_;
   std::string queuedText_;
   std::vector<Touch> touches_;
   // Fingers that went down and came up in the last frame: they end in this one.

@@ -83,6 +83,14 @@ GameObject* Scene::FindWithTag(std::string_view tag) const {
   return nullptr;
 }
 
+std::vector<GameObject*> Scene::Objects() const {
+  std::vector<GameObject*> alive;
+  alive.reserve(objects_.size());
+  for (const auto& object : objects_)
+    if (object->IsAlive()) alive.push_back(object.get());
+  return alive;
+}
+
 GameObject* Scene::Find(std::string_view name) const {
   for (const auto& object : objects_)
     if (object->name() == name && object->IsAlive()) return object.get();

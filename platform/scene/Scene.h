@@ -46,6 +46,8 @@ class Scene {
   GameObject* FindWithTag(std::string_view tag) const;
   GameObject* Find(std::string_view name) const;
   std::size_t ObjectCount() const { return objects_.size(); }
+  // Every object in the scene that is not marked for destruction, in creation order.
+  std::vector<GameObject*> Objects() const;
 
   // Wakes everything built so far; call once the scene is built.
   void Start();

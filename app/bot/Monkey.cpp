@@ -1,0 +1,125 @@
+#include "app/bot/Monkey.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+
+namespace swish {
+
+namespace {
+
+constexpr int kMaxFingers = 5;  // finger ids 0..4, and the mouse (-1)
+
+// Text a player, a paste or a broken keyboard may send: letters, emoji, editing keys, control
+// characters, invalid UTF-8.
+const char* const kTexts[] = {"a",        "Zoe",   "\b", "\n",   "\xF0\x9F\x8F\x80",
+                              "\xC3",     "\r",    "  ", "\x7f", "0123456789abcdefghij",
+                              "\xFF\xFE", "\t\x01"};
+
+}  // namespace
+
+Monkey::Monkey(Scene& scene, std::uint64_t seed, long long events)
+    : screen_(scene), random_(seed ^ 0x6d6f6e6b6579ull), events_(events) {}
+
+int Monkey::Between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
+
+Vec2 Monkey::AnyPoint() {
+  const Vec2 size = screen_.ScreenSize();
+  // Now and then a point just off the window, as a finger sliding off the glass gives.
+  const float margin = Between(0, 19) == 0 ? 8.0f : 0.0f;
+  std::uniform_real_distribution<float> x(-margin, size.x + margin), y(-margin, size.y + margin);
+  return Vec2(x(random_), y(random_));
+}
+
+Vec2 Monkey::TapPoint() {
+  if (Between(0, 1) == 0) {
+    const std::vector<Control> controls = screen_.FindAll("");
+    if (!controls.empty())
+      return controls[static_cast<std::size_t>(Between(0, static_cast<int>(controls.size()) - 1))]
+          .centre;
+  }
+  return AnyPoint();
+}
+
+std::int64_t Monkey::FreeFinger() {
+  std::vector<std::int64_t> free;
+  for (std::int64_t f = -1; f < kMaxFingers; ++f)
+    if (std::none_of(gestures_.begin(), gestures_.end(),
+                     [&](const Gesture& g) { return g.finger == f; }))
+      free.push_back(f);
+  if (free.empty()) return -2;
+  return free[static_cast<std::size_t>(Between(0, static_cast<int>(free.size()) - 1))];
+}
+
+Monkey::Gesture Monkey::Plan(std::int64_t finger, Vec2 from, int frames, bool drag) {
+  Gesture g{finger, {from}};
+  const Vec2 to = drag ? AnyPoint() : from;
+  for (int i = 1; i <= frames; ++i)
+    g.path.push_back(from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames)));
+  g.cancel = finger >= 0 && Between(0, 9) == 0;
+  return g;
+}
+
+void Monkey::TypeText(Input& input) {
+  std::string text;
+  for (int n = Between(1, 3); n > 0; --n) text += kTexts[Between(0, std::size(kTexts) - 1)];
+  input.PushText(text);
+}
+
+void Monkey::StartOne(Input& input) {
+  ++started_;
+  const int kind = Between(0, 99);
+  if (kind < 10) {
+    TypeText(input);  // into the field when one has the focus, else it goes nowhere
+    return;
+  }
+  if (kind < 14) {
+    // A release of a finger that is not down, or a move of one.
+    const PointerEvent::Kind what =
+        Between(0, 1) ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
+    input.Push({what, Between(-1, kMaxFingers - 1), AnyPoint()});
+    return;
+  }
+  const std::int64_t finger = FreeFinger();
+  if (finger < -1) return;  // every finger is busy
+  if (kind < 50) {
+    gestures_.push_back(Plan(finger, TapPoint(), Between(0, 6), false));  // a tap
+  } else if (kind < 75) {
+    gestures_.push_back(Plan(finger, AnyPoint(), Between(10, 150), false));  // a hold
+  } else if (kind < 90) {
+    gestures_.push_back(Plan(finger, AnyPoint(), Between(3, 60), true));  // a drag
+  } else {
+    // Two or three fingers at once.
+    gestures_.push_back(Plan(finger, AnyPoint(), Between(5, 90), Between(0, 1) == 1));
+    for (int extra = Between(1, 2); extra > 0; --extra)
+      if (const std::int64_t other = FreeFinger(); other >= -1)
+        gestures_.push_back(Plan(other, AnyPoint(), Between(0, 90), Between(0, 1) == 1));
+  }
+}
+
+void Monkey::Feed(Input& input) {
+  // Gestures under way: down at the first point, a move each frame after, the lift at the last.
+  for (Gesture& g : gestures_) {
+    const Vec2 point = g.path[g.at];
+    if (g.at == 0)
+      input.Push({PointerEvent::Kind::Down, g.finger, point});
+    else if (g.at + 1 < g.path.size() && point != g.path[g.at - 1])
+      input.Push({PointerEvent::Kind::Move, g.finger, point});
+    if (g.at + 1 == g.path.size())
+      input.Push({g.cancel ? PointerEvent::Kind::Cancel : PointerEvent::Kind::Up, g.finger, point});
+    ++g.at;
+  }
+  std::erase_if(gestures_, [](const Gesture& g) { return g.at >= g.path.size(); });
+
+  if (started_ >= events_) return;
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
+  StartOne(input);
+  wait_ = Between(0, 4);
+}
+
+}  // namespace swish

@@ -1,0 +1,32 @@
+#pragma once
+// The options of the bot, the monkey and recordings, as both hosts take them:
+//   --autoplay        the bot plays
+//   --skill S         the bot's skill, 0 to 1 (default 1)
+//   --record FILE     keep the run's seed and input in FILE
+//   --replay FILE     play a recorded run again, input and seed from FILE
+//   --monkey N        N random input gestures, with the game's invariants checked every frame
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace swish {
+
+struct PlayOptions {
+  bool autoplay = false;
+  std::optional<double> skill;
+  std::string record;
+  std::string replay;
+  std::optional<long long> monkey;
+};
+
+// Adds the options to the host's command line.
+void AddPlayOptions(CLI::App& cli, PlayOptions& options);
+
+// Why the options cannot go together ("--replay plays recorded input: leave out --autoplay"),
+// or empty. `seedGiven`: --seed is on the command line too.
+std::string PlayOptionsConflict(const PlayOptions& options, bool seedGiven);
+
+}  // namespace swish

@@ -1,0 +1,143 @@
+#include "app/bot/PlaySession.h"
+
+#include <cstdio>
+
+#include "app/bot/Bot.h"
+#include "app/bot/Monkey.h"
+#include "platform/input/Input.h"
+#include "platform/scene/Scene.h"
+#include "platform/ui/Canvas.h"
+
+namespace swish {
+
+namespace {
+
+// A run cut short (no end line) is replayed this far past its last mark: the recorder marks a
+// frame every second, so the frame it stopped in is within that.
+constexpr long long kPastLastMark = RecordingWriter::kMarkEvery;
+
+ScreenSize CanvasSize(Scene& scene) {
+  const Canvas* canvas = scene.GetSystem<Canvas>();
+  return canvas ? ScreenSize{canvas->ScreenWidth(), canvas->ScreenHeight()} : ScreenSize{};
+}
+
+}  // namespace
+
+PlaySession::PlaySession(const Options& options, std::uint64_t seed)
+    : options_(options), seed_(seed) {}
+
+PlaySession::~PlaySession() {
+  if (scene_) {
+    Input& input = Input::Of(*scene_);
+    if (bot_) input.RemoveSource(*bot_);
+    if (monkey_) input.RemoveSource(*monkey_);
+  }
+}
+
+std::unique_ptr<PlaySession> PlaySession::Open(const Options& options, std::uint64_t clockSeed,
+                                               std::string& error) {
+  const PlayOptions& play = options.play;
+  std::optional<Recording> replay;
+  if (!play.replay.empty()) {
+    ParsedRecording parsed = ReadRecordingFile(play.replay);
+    if (!parsed.recording) {
+      error = "--replay " + parsed.error;
+      return nullptr;
+    }
+    replay = std::move(parsed.recording);
+  }
+  const std::uint64_t seed = replay ? replay->seed : options.seed.value_or(clockSeed);
+  std::unique_ptr<PlaySession> session(new PlaySession(options, seed));
+  session->replay_ = std::move(replay);
+  if (!play.record.empty()) {
+    session->recordFile_.open(play.record, std::ios::binary | std::ios::trunc);
+    if (!session->recordFile_) {
+      error = "--record cannot write " + play.record;
+      return nullptr;
+    }
+  }
+  return session;
+}
+
+Services PlaySession::Watch(Services services) {
+  events_.SetNext(services.analytics);
+  services.analytics = &events_;
+  return services;
+}
+
+void PlaySession::Begin(Scene& scene) {
+  scene_ = &scene;
+  screen_ = std::make_unique<ScreenReader>(scene);
+  const PlayOptions& play = options_.play;
+  Input& input = Input::Of(scene);
+  if (play.autoplay) {
+    bot_ = std::make_unique<Bot>(scene, seed_, play.skill.value_or(1.0));
+    input.AddSource(*bot_);
+  }
+  if (play.monkey) {
+    monkey_ = std::make_unique<Monkey>(scene, seed_, *play.monkey);
+    input.AddSource(*monkey_);
+  }
+  if (play.autoplay || play.monkey || replay_) {
+    invariants_.emplace();
+    AddGameInvariants(*invariants_);
+  }
+  if (options_.headless) report_.emplace(stdout);
+  if (replay_) replayScreen_ = replay_->screen;
+  if (recordFile_.is_open())
+    recorder_ =
+        std::make_unique<RecordingWriter>(recordFile_, seed_, 1.0f / 60.0f, CanvasSize(scene));
+}
+
+std::optional<long long> PlaySession::FrameLimit(std::optional<long long> hostLimit) const {
+  if (!replay_) return hostLimit;
+  const long long length = replay_->frameCount.value_or(replay_->lastFrame + 1 + kPastLastMark);
+  return hostLimit ? std::min(*hostLimit, length) : length;
+}
+
+float PlaySession::BeforeFrame(long long frame, float hostSeconds) {
+  if (!replay_) return hostSeconds;
+  float seconds = replay_->frameSeconds;
+  if (replayNext_ < replay_->frames.size() && replay_->frames[replayNext_].frame == frame) {
+    const RecordedFrame& recorded = replay_->frames[replayNext_++];
+    Input& input = Input::Of(*scene_);
+    for (const PointerEvent& event : recorded.events) input.Push(event);
+    if (!recorded.text.empty()) input.PushText(recorded.text);
+    if (recorded.screen) replayScreen_ = *recorded.screen;
+    seconds = recorded.seconds.value_or(seconds);
+  }
+  // The recorded size holds whatever the window's is.
+  if (Canvas* canvas = scene_->GetSystem<Canvas>())
+    canvas->SetScreenSize(replayScreen_.width, replayScreen_.height);
+  return seconds;
+}
+
+bool PlaySession::AfterFrame(long long frame, float seconds) {
+  if (recorder_) {
+    const Input& input = Input::Of(*scene_);
+    recorder_->Frame(frame, seconds, CanvasSize(*scene_), input.FrameEvents(), input.TypedText());
+  }
+  if (invariants_) {
+    const FrameFacts facts{frame, *scene_, *screen_, events_};
+    if (const std::optional<std::string> broken = invariants_->Check(facts)) {
+      std::fprintf(stderr, "swishline: broken at frame %lld (seed %llu): %s\n", frame,
+                   static_cast<unsigned long long>(seed_), broken->c_str());
+      broken_ = true;
+    }
+  }
+  if (report_) report_->AfterFrame(*scene_, *screen_, events_);
+  events_.ClearFrame();
+  return !broken_ && !(monkey_ && monkey_->Finished());
+}
+
+int PlaySession::End(long long frames) {
+  if (recorder_) recorder_->End(frames);
+  if (report_) report_->Finish(*scene_);
+  if (monkey_)
+    std::printf("monkey: %lld gestures over %lld frames, seed %llu%s\n", monkey_->started(), frames,
+                static_cast<unsigned long long>(seed_),
+                broken_ ? ", a rule broke" : ", no rule broke");
+  return broken_ ? 1 : 0;
+}
+
+}  // namespace swish
