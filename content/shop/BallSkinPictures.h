@@ -7,4 +7,7 @@ namespace swish {
 // The picture of ball skin `id`, 0 to 10.
 Sprite BallSkinPicture(int id);
 
+// A basketball in `color` with its seams in `seams`: an outfit's ball.
+Sprite BasketballPicture(Color32 color, Color32 seams);
+
 }  // namespace swish

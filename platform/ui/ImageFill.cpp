@@ -85,4 +85,21 @@ std::vector<UiVertex> ClipToFill(const std::vector<UiVertex>& triangles, const U
   return out;
 }
 
+std::vector<UiVertex> ClipToEllipse(const std::vector<UiVertex>& triangles, const UiRect& rect) {
+  constexpr int kSides = 48;
+  const Vec2 centre = rect.center();
+  const Vec2 half = rect.size * 0.5f;
+  std::vector<HalfPlane> region;
+  for (int i = 0; i < kSides; ++i) {
+    const Vec2 a = centre + half * Direction(float(i) / kSides);
+    const Vec2 b = centre + half * Direction(float(i + 1) / kSides);
+    // The corners run clockwise on screen, so the inside lies to the right of each side.
+    region.push_back([a, b](Vec2 p) { return Cross(b - a, p - a); });
+  }
+  std::vector<UiVertex> out;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+    AppendClipped(&triangles[i], region, out);
+  return out;
+}
+
 }  // namespace swish

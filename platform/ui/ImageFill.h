@@ -18,4 +18,7 @@ enum class FillMethod {
 std::vector<UiVertex> ClipToFill(const std::vector<UiVertex>& triangles, const UiRect& rect,
                                  FillMethod method, float amount);
 
+// Keeps the part of `triangles` inside the ellipse inscribed in `rect` (a fine polygon of it).
+std::vector<UiVertex> ClipToEllipse(const std::vector<UiVertex>& triangles, const UiRect& rect);
+
 }  // namespace swish

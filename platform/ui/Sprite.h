@@ -1,6 +1,9 @@
 #pragma once
 // Sprite: a picture an Image draws, described rather than loaded, so the game ships no art
-// files: a shape with its colours. SpriteMesh turns it into triangles.
+// files: a shape with its colours, and further sprites layered over it for pictures made of
+// several shapes. SpriteMesh turns it into triangles.
+#include <vector>
+
 #include "platform/scene/Math.h"
 
 namespace swish {
@@ -18,6 +21,7 @@ struct Sprite {
     Check,        // a tick, strokes `thickness` of the smaller side wide
     Cross,        // an X, likewise
     ArrowLeft,    // a back arrow, likewise
+    Polygon,      // a regular polygon of `points` corners, the first at the top
   };
 
   Shape shape = Shape::Rect;
@@ -29,6 +33,15 @@ struct Sprite {
   float cornerRadius = 24.0f;  // reference pixels
   float thickness = 0.2f;      // fraction, see the shapes
   int points = 5;
+
+  // Drawn over this shape in order, each in its own part of this sprite's rectangle (see
+  // layerMin and layerSize; a layer may reach outside it). With `clipLayers` the layers show only
+  // inside the ellipse inscribed in the rectangle: markings on a ball.
+  std::vector<Sprite> layers;
+  bool clipLayers = false;
+  // Where this sprite lies when it is a layer: fractions of the rectangle it is layered on.
+  Vec2 layerMin{0.0f, 0.0f};
+  Vec2 layerSize{1.0f, 1.0f};
 
   static Sprite Of(Shape shape) {
     Sprite sprite;

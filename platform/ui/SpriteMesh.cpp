@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/ui/ImageFill.h"
+
 namespace swish {
 namespace {
 
@@ -95,6 +97,11 @@ class MeshBuilder {
     }
   }
 
+  void Polygon() {
+    const int corners = std::clamp(sprite_.points, 3, 32);
+    Fan(rect_.center(), Ellipse(rect_.center(), rect_.size * 0.5f, corners));
+  }
+
   void Star() {
     const int points = std::clamp(sprite_.points, 3, 32);
     std::vector<Vec2> outline;
@@ -170,8 +177,18 @@ std::vector<UiVertex> BuildSpriteMesh(const Sprite& sprite, const UiBox& box, Ve
       mesh.Triangle(mesh.At(0.08f, 0.5f), mesh.At(0.5f, 0.12f), mesh.At(0.5f, 0.88f));
       mesh.Stroke(mesh.At(0.45f, 0.5f), mesh.At(0.92f, 0.5f), stroke);
       break;
+    case Shape::Polygon:
+      mesh.Polygon();
+      break;
   }
-  return mesh.Take();
+  std::vector<UiVertex> triangles = mesh.Take();
+  for (const Sprite& layer : sprite.layers) {
+    const UiBox part{{r.min + layer.layerMin * r.size, layer.layerSize * r.size}, box.scale};
+    std::vector<UiVertex> drawn = BuildSpriteMesh(layer, part, whiteUv);
+    if (sprite.clipLayers) drawn = ClipToEllipse(drawn, r);
+    triangles.insert(triangles.end(), drawn.begin(), drawn.end());
+  }
+  return triangles;
 }
 
 }  // namespace swish

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/ui/Image.h"
@@ -76,7 +78,7 @@ TEST(ImageFill, CutsTheSpriteAtTheFillsEdge) {
 TEST(SpriteMesh, EveryShapeStaysInsideItsRectangle) {
   UiBox box;
   box.rect = {{10, 20}, {120, 80}};
-  for (int s = 0; s <= static_cast<int>(Sprite::Shape::ArrowLeft); ++s) {
+  for (int s = 0; s <= static_cast<int>(Sprite::Shape::Polygon); ++s) {
     const auto mesh = BuildSpriteMesh(Sprite::Of(static_cast<Sprite::Shape>(s)), box, {0, 0});
     EXPECT_FALSE(mesh.empty()) << s;
     EXPECT_EQ(mesh.size() % 3, 0u);
@@ -88,6 +90,43 @@ TEST(SpriteMesh, EveryShapeStaysInsideItsRectangle) {
   const auto gradient =
       BuildSpriteMesh(Sprite::Gradient({255, 0, 0, 255}, {0, 0, 255, 255}), box, {0, 0});
   for (const UiVertex& v : gradient) EXPECT_EQ(v.color.r, v.position.y < 50 ? 255 : 0);
+}
+
+TEST(SpriteMesh, LayersLieInTheirPartAndClipToTheBallsOutline) {
+  UiBox box;
+  box.rect = {{0, 0}, {100, 100}};
+  Sprite ball = Sprite::Gradient({255, 0, 0, 255}, {255, 0, 0, 255}, Sprite::Shape::Circle);
+  Sprite band = Sprite::Gradient({0, 255, 0, 255}, {0, 255, 0, 255});
+  band.layerMin = {-0.5f, 0.4f};  // a stripe wider than the ball
+  band.layerSize = {2.0f, 0.2f};
+  Sprite dot = Sprite::Gradient({0, 0, 255, 255}, {0, 0, 255, 255}, Sprite::Shape::Circle);
+  dot.layerMin = {0.5f, 0.5f};
+  dot.layerSize = {0.25f, 0.25f};
+  ball.layers = {band, dot};
+
+  auto layerVertices = [&](bool clipped, std::uint8_t channel) {
+    ball.clipLayers = clipped;
+    std::vector<Vec2> points;
+    for (const UiVertex& v : BuildSpriteMesh(ball, box, {0, 0}))
+      if ((channel == 1 ? v.color.g : v.color.b) == 255) points.push_back(v.position);
+    return points;
+  };
+  float widest = 0.0f;
+  for (Vec2 p : layerVertices(false, 1)) widest = std::max(widest, std::abs(p.x - 50.0f));
+  EXPECT_NEAR(widest, 100.0f, 1e-3f) << "unclipped, the stripe overhangs";
+  const auto clipped = layerVertices(true, 1);
+  ASSERT_FALSE(clipped.empty());
+  for (Vec2 p : clipped) {
+    EXPECT_LE(glm::length(p - Vec2(50.0f)), 50.0f + 1e-2f);
+    EXPECT_GE(p.y, 40.0f - 1e-3f);
+    EXPECT_LE(p.y, 60.0f + 1e-3f);
+  }
+  for (Vec2 p : layerVertices(true, 2)) {
+    EXPECT_GE(p.x, 50.0f - 1e-3f);
+    EXPECT_LE(p.x, 75.0f + 1e-3f);
+    EXPECT_GE(p.y, 50.0f - 1e-3f);
+    EXPECT_LE(p.y, 75.0f + 1e-3f);
+  }
 }
 
 }  // namespace
