@@ -63,7 +63,8 @@ TEST_F(OpponentsPartTest, FourRivalsOnTheirLanesAndTheBossEachWithItsOwnNumbered
     const float lane = boss ? opponents::kDuelLane : opponents::kRaceLanes[i];
     EXPECT_EQ(thrower.setup.enemyInitialPos, Vec3(lane, 0.0f, 0.0f));
     EXPECT_EQ(holder.transform().Position(), thrower.setup.enemyInitialPos);
-    if (!boss) EXPECT_EQ(&holder, &s.enemyWrappers[i]->gameObject());
+    const GameObject* raceHolder = boss ? &holder : &s.enemyWrappers[i]->gameObject();
+    EXPECT_EQ(&holder, raceHolder);
     EXPECT_EQ(thrower.setup.gameManager.get(), manager) << "wired, not looked up";
     EXPECT_TRUE(thrower.transform().IsChildOf(holder.transform())) << "it moves with its holder";
     // The aimed throw flies one second: throw point and aim height tied by the layout.
