@@ -77,6 +77,7 @@ void Bot::Feed(Input& input) {
         !lastPanels_.Has(Panel::KnifeShop) && !lastPanels_.Has(Panel::FruitShop)) {
       ++menuVisits_;  // a new visit; coming back from a shop goes on with the same one
       errand_ = 0;
+      revived_ = false;
     }
     lastPanels_ = panels;
     panelsSince_ = frame_;
@@ -108,8 +109,12 @@ bool Bot::Decide() {
   if (up.Has(Panel::NewEnvironment)) return tapIfUp("NewEnvironmentContinueButton");
   if (up.Has(Panel::LevelPassed)) return tapIfUp("UnlockButton") || tapIfUp("ContinueButton");
   if (up.Has(Panel::GameOver)) {
-    // Knocked down: get up and play on; a lost level goes back to the menu.
-    if (GameManager::isPaused && tapIfUp("ReviveButton")) return true;
+    // Knocked down: get up and play on, once a level; a second knock-down or a lost level goes
+    // back to the menu.
+    if (GameManager::isPaused && !revived_ && tapIfUp("ReviveButton")) {
+      revived_ = true;
+      return true;
+    }
     return tapIfUp("GameOverMenuButton");
   }
   if (up.Has(Panel::KnifeShop)) return InShop(Panel::KnifeShop);

@@ -67,6 +67,7 @@ class Bot : public InputSource {
   int errand_ = 0;
   int shopTaps_ = 0;
   bool namedOnce_ = false;
+  bool revived_ = false;  // got up from a knock-down in this level
 
   // The throw in hand.
   bool holding_ = false;

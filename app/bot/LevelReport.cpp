@@ -43,6 +43,10 @@ void LevelReport::Close(Scene& scene, const char* result) {
   if (outcome == "passed") ++passed_;
   if (outcome == "lost") ++lost_;
   if (outcome == "left") ++left_;
+  if (!out_) {
+    open_.reset();
+    return;
+  }
   std::fprintf(out_, "level %d %s environment %d: %s, score %d, coins %d\n", open_->level,
                open_->duel ? "duel" : "race", open_->environment, result, LevelScore(scene),
                Stored(scene, "Gems", 0));
@@ -52,6 +56,7 @@ void LevelReport::Close(Scene& scene, const char* result) {
 
 void LevelReport::Finish(Scene& scene) {
   if (open_) Close(scene, "left");
+  if (!out_) return;
   std::fprintf(out_,
                "levels: %d played, %d passed, %d lost, %d left; next level %d, coins %d, best "
                "score %d\n",

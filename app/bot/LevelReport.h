@@ -20,6 +20,7 @@ class ScreenReader;
 
 class LevelReport {
  public:
+  // `out` null: the levels are counted, nothing is printed.
   explicit LevelReport(std::FILE* out) : out_(out) {}
 
   // After each frame, with the frame's events.
@@ -27,6 +28,8 @@ class LevelReport {
   // The summary line (a level still being played is counted as left).
   void Finish(Scene& scene);
 
+  // Levels that have ended (passed, lost or left).
+  int ended() const { return passed_ + lost_ + left_; }
   int played() const { return played_; }
   int passed() const { return passed_; }
   int lost() const { return lost_; }

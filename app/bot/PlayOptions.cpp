@@ -13,12 +13,20 @@ void AddPlayOptions(CLI::App& cli, PlayOptions& options) {
   cli.add_option("--monkey", options.monkey,
                  "N random input gestures; a broken game rule stops the run with exit code 1")
       ->check(CLI::Range(1LL, 1LL << 40));
+  cli.add_option("--levels", options.levels, "Stop once N levels have ended, back at the menu")
+      ->check(CLI::Range(1, 1 << 20));
+  cli.add_option("--knock-down-at", options.knockDownAt,
+                 "Knock the figure down T seconds of game time into a level, once for each T")
+      ->delimiter(',')
+      ->check(CLI::Range(0.0, 3600.0));
 }
 
 std::string PlayOptionsConflict(const PlayOptions& options, bool seedGiven) {
   if (options.skill && !options.autoplay) return "--skill is the bot's: it needs --autoplay";
   if (options.autoplay && options.monkey) return "--autoplay and --monkey both play: pick one";
   if (options.replay.empty()) return {};
+  if (!options.knockDownAt.empty())
+    return "--replay strikes where the recording does: leave out --knock-down-at";
   if (options.autoplay || options.monkey)
     return "--replay plays the recorded input: leave out --autoplay and --monkey";
   if (seedGiven) return "--replay takes its seed from the recording: leave out --seed";

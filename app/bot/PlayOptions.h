@@ -5,8 +5,12 @@
 //   --record FILE     keep the run's seed and input in FILE
 //   --replay FILE     play a recorded run again, input and seed from FILE
 //   --monkey N        N random input gestures, with the game's invariants checked every frame
+//   --levels N        stop once N levels have ended and the menu is up again
+//   --knock-down-at T,...  strike the figure T seconds of game time into a level, once for each
+//                     T, as a scene binding of the knock-down would (for tests)
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -20,6 +24,8 @@ struct PlayOptions {
   std::string record;
   std::string replay;
   std::optional<long long> monkey;
+  std::optional<int> levels;
+  std::vector<double> knockDownAt;  // in the order they fall due
 };
 
 // Adds the options to the host's command line.

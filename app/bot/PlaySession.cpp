@@ -4,6 +4,7 @@
 
 #include "app/bot/Bot.h"
 #include "app/bot/Monkey.h"
+#include "game/flow/GameManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -82,7 +83,8 @@ void PlaySession::Begin(Scene& scene) {
     invariants_.emplace();
     AddGameInvariants(*invariants_);
   }
-  if (options_.headless) report_.emplace(stdout);
+  // The report also counts the levels for --levels; only the headless host prints it.
+  report_.emplace(options_.headless ? stdout : nullptr);
   if (replay_) replayScreen_ = replay_->screen;
   if (recordFile_.is_open())
     recorder_ =
@@ -98,8 +100,10 @@ std::optional<long long> PlaySession::FrameLimit(std::optional<long long> hostLi
 float PlaySession::BeforeFrame(long long frame, float hostSeconds) {
   if (!replay_) return hostSeconds;
   float seconds = replay_->frameSeconds;
+  replayFrame_ = nullptr;
   if (replayNext_ < replay_->frames.size() && replay_->frames[replayNext_].frame == frame) {
     const RecordedFrame& recorded = replay_->frames[replayNext_++];
+    replayFrame_ = &recorded;
     Input& input = Input::Of(*scene_);
     for (const PointerEvent& event : recorded.events) input.Push(event);
     if (!recorded.text.empty()) input.PushText(recorded.text);
@@ -112,10 +116,26 @@ float PlaySession::BeforeFrame(long long frame, float hostSeconds) {
   return seconds;
 }
 
+bool PlaySession::StrikeDue() {
+  if (replay_) return replayFrame_ && replayFrame_->strike;
+  for (const LevelEvent& e : events_.ThisFrame())
+    if (e.kind == LevelEvent::Kind::Started) levelStartedAt_ = scene_->time().GameTime();
+  const std::vector<double>& at = options_.play.knockDownAt;
+  if (nextStrike_ >= at.size() || !GameManager::gameStarted || GameManager::isPaused) return false;
+  if (scene_->time().GameTime() - levelStartedAt_ < at[nextStrike_]) return false;
+  ++nextStrike_;
+  return true;
+}
+
 bool PlaySession::AfterFrame(long long frame, float seconds) {
+  const bool strike = StrikeDue();
+  if (strike)
+    if (GameObject* holder = scene_->FindWithTag("gamemanager"))
+      if (auto* game = holder->GetComponent<GameManager>()) game->PauseGame();
   if (recorder_) {
     const Input& input = Input::Of(*scene_);
-    recorder_->Frame(frame, seconds, CanvasSize(*scene_), input.FrameEvents(), input.TypedText());
+    recorder_->Frame(frame, seconds, CanvasSize(*scene_), input.FrameEvents(), input.TypedText(),
+                     strike);
   }
   if (invariants_) {
     const FrameFacts facts{frame, *scene_, *screen_, events_};
@@ -125,14 +145,17 @@ bool PlaySession::AfterFrame(long long frame, float seconds) {
       broken_ = true;
     }
   }
-  if (report_) report_->AfterFrame(*scene_, *screen_, events_);
+  report_->AfterFrame(*scene_, *screen_, events_);
   events_.ClearFrame();
-  return !broken_ && !(monkey_ && monkey_->Finished());
+  const std::optional<int>& levels = options_.play.levels;
+  const bool levelsDone = levels && report_->ended() >= *levels &&
+                          (!screen_->HasPanels() || screen_->PanelsUp().Has(Panel::Menu));
+  return !broken_ && !levelsDone && !(monkey_ && monkey_->Finished());
 }
 
 int PlaySession::End(long long frames) {
   if (recorder_) recorder_->End(frames);
-  if (report_) report_->Finish(*scene_);
+  report_->Finish(*scene_);
   if (monkey_)
     std::printf("monkey: %lld gestures over %lld frames, seed %llu%s\n", monkey_->started(), frames,
                 static_cast<unsigned long long>(seed_),

@@ -56,6 +56,9 @@ class PlaySession {
 
  private:
   PlaySession(const Options& options, std::uint64_t seed);
+  // Whether the figure is to be struck after this frame: a --knock-down-at time has come in
+  // the level, or the replayed frame was struck.
+  bool StrikeDue();
 
   const Options options_;
   std::uint64_t seed_;
@@ -64,6 +67,9 @@ class PlaySession {
   std::optional<Recording> replay_;
   std::size_t replayNext_ = 0;  // the next recorded frame to feed
   ScreenSize replayScreen_;     // the recorded window size at the frame being played
+  const RecordedFrame* replayFrame_ = nullptr;  // what the frame being played got, if anything
+  std::size_t nextStrike_ = 0;                  // into --knock-down-at
+  double levelStartedAt_ = 0.0;                 // game time of the last level start
   std::ofstream recordFile_;
   std::unique_ptr<RecordingWriter> recorder_;
   std::unique_ptr<Bot> bot_;

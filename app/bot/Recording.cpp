@@ -154,6 +154,10 @@ class Parser {
       entry.text += *text;
       return {};
     }
+    if (what == "strike" && words.size() == 1) {
+      entry.strike = true;
+      return {};
+    }
     if (what == "seconds") {
       float seconds = 0.0f;
       if (words.size() != 2 || !ReadFinite(words[1], seconds) || seconds < 0.0f)
@@ -305,7 +309,8 @@ RecordingWriter::RecordingWriter(std::ostream& out, std::uint64_t seed, float fr
 }
 
 void RecordingWriter::Frame(long long frame, float seconds, ScreenSize screen,
-                            const std::vector<PointerEvent>& events, const std::string& text) {
+                            const std::vector<PointerEvent>& events, const std::string& text,
+                            bool strike) {
   const std::string at = "@" + std::to_string(frame);
   bool said = false;
   if (seconds != frameSeconds_) {
@@ -324,6 +329,10 @@ void RecordingWriter::Frame(long long frame, float seconds, ScreenSize screen,
   }
   if (!text.empty()) {
     out_ << at << " text " << QuoteText(text) << "\n";
+    said = true;
+  }
+  if (strike) {
+    out_ << at << " strike\n";
     said = true;
   }
   if ((frame + 1) % kMarkEvery == 0) {

@@ -12,6 +12,8 @@
 //   @130 text "Ann\b"                    text typed (quoted; \\ \" \n \r \b \t \xHH escapes),
 //   @131 seconds 0.021                   a frame of another length,
 //   @131 screen 1080 1920                a new window size from that frame on,
+//   @400 strike                          the figure was knocked down after the frame (the
+//                                          scripted strike of --knock-down-at),
 //   @180                                 or only that the run reached this frame
 //   end 36000                          last line: the run's length in frames
 //
@@ -39,6 +41,7 @@ struct RecordedFrame {
   long long frame = 0;
   std::vector<PointerEvent> events;
   std::string text;
+  bool strike = false;               // the figure was knocked down after this frame
   std::optional<float> seconds;      // unset: the recording's frame-seconds
   std::optional<ScreenSize> screen;  // unset: the size stays as it was
 };
@@ -69,9 +72,9 @@ ParsedRecording ReadRecordingFile(const std::string& path);
 class RecordingWriter {
  public:
   RecordingWriter(std::ostream& out, std::uint64_t seed, float frameSeconds, ScreenSize screen);
-  // After frame `frame` (counted from 0) ran with this input.
+  // After frame `frame` (counted from 0) ran with this input (and ended with a strike).
   void Frame(long long frame, float seconds, ScreenSize screen,
-             const std::vector<PointerEvent>& events, const std::string& text);
+             const std::vector<PointerEvent>& events, const std::string& text, bool strike = false);
   void End(long long frameCount);
 
   // A mark is written (and the file flushed) every this many frames.

@@ -21,6 +21,15 @@ constexpr std::size_t kHistoryFrames = 480;
 constexpr int kMatchFrames = 30;
 // A basket nearer than this along the track is behind the thrower, or the one just passed.
 constexpr float kAheadAtLeast = 1.0f;
+// The aim point stands this far above the rim plane of the hoop.
+constexpr float kAimAboveRim = 0.05f;
+
+GameObject* FindNamed(GameObject& root, std::string_view name) {
+  if (root.name() == name) return &root;
+  for (Transform* child : root.transform().Children())
+    if (GameObject* found = FindNamed(child->gameObject(), name)) return found;
+  return nullptr;
+}
 
 }  // namespace
 
@@ -56,17 +65,25 @@ void ThrowAim::Observe() {
     baskets_.clear();
     for (std::size_t k = 0; k < objects.size() && k < aims.size(); ++k) {
       GameObject* object = objects[k].get();
-      baskets_.push_back(
-          {objects[k], aims[k], object ? object->transform().Position() : aims[k], {}});
+      GameObject* hoop = object ? FindNamed(*object, "Hoop") : nullptr;
+      baskets_.push_back({objects[k],
+                          hoop ? RefTo(*hoop) : Ref<GameObject>(),
+                          aims[k],
+                          object ? object->transform().Position() : aims[k],
+                          {}});
     }
   }
   for (Basket& basket : baskets_) {
-    GameObject* object = basket.object.get();
-    const Vec3 now =
-        object ? basket.aim + (object->transform().Position() - basket.rest) : basket.aim;
-    basket.history.push_back(now);
+    basket.history.push_back(AimNow(basket));
     if (basket.history.size() > kHistoryFrames) basket.history.pop_front();
   }
+}
+
+Vec3 ThrowAim::AimNow(const Basket& basket) {
+  if (GameObject* hoop = basket.hoop.get())
+    return hoop->transform().Position() + Vec3(0.0f, kAimAboveRim, 0.0f);
+  GameObject* object = basket.object.get();
+  return object ? basket.aim + (object->transform().Position() - basket.rest) : basket.aim;
 }
 
 Vec3 ThrowAim::Predict(const Basket& basket, int ahead) const {
@@ -119,15 +136,12 @@ std::optional<Vec3> ThrowAim::TargetAhead(const Vec3& from, float seconds) const
 
 LineRenderer* ThrowAim::FindPreview() {
   if (LineRenderer* cached = preview_.get(); cached && cached->IsLive()) return cached;
-  GameObject* player = scene_.FindWithTag("player");
-  if (!player) return nullptr;
-  for (LineRenderer* line : player->GetComponentsInChildren<LineRenderer>()) {
-    // The coin row's arc is computed the same way but is not the throw's preview.
-    if (!line->IsLive() || line->gameObject().name().find("Coin") != std::string::npos) continue;
-    preview_ = RefTo(*line);
-    return line;
-  }
-  return nullptr;
+  // The player's preview arc, drawn on its own object while a throw charges.
+  GameObject* arc = scene_.Find("Trajectory");
+  LineRenderer* line = arc ? arc->GetComponent<LineRenderer>() : nullptr;
+  if (!line || !line->IsLive()) return nullptr;
+  preview_ = RefTo(*line);
+  return line;
 }
 
 std::optional<std::vector<Vec3>> ThrowAim::PreviewArc() {

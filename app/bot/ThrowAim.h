@@ -48,11 +48,14 @@ class ThrowAim {
  private:
   struct Basket {
     Ref<GameObject> object;
+    Ref<GameObject> hoop;      // the ring the ball drops through, when the basket shows one
     Vec3 aim;                  // the aim point when the level was built
     Vec3 rest;                 // the basket's position then
     std::deque<Vec3> history;  // its aim point, one a frame, newest last
   };
   Vec3 Predict(const Basket& basket, int framesAhead) const;
+  // Where a player sees the basket's rim centre now.
+  static Vec3 AimNow(const Basket& basket);
   LineRenderer* FindPreview();
 
   Scene& scene_;

@@ -1,13 +1,11 @@
 #include "game/opponents/EnemyController.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 
 #include "game/flow/GameManager.h"
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyAim.h"
-#include "game/opponents/PlaneOutline.h"
 #include "game/player/BallPoolingController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/KnifeShopManager.h"
@@ -77,8 +75,9 @@ void EnemyController::Prepare() {
   // A race is over for this opponent after its fourth score: it keeps the preparing pose.
   if (!GameManager::isVersusMode && successfullThrowCount >= kRaceScoresToFinish) return;
   if (target >= targets.size()) return;  // no basket laid for it
-  const float k = DrawVerticalFactor(GameManager::isVersusMode, enemyCurrentLevel);
-  speed = shootVector = AimVelocity(transform().Position(), targets[target], k);
+  const Vec3 d = targets[target] - transform().Position();
+  speed = shootVector =
+      Vec3(d.x, DrawVerticalFactor(GameManager::isVersusMode, enemyCurrentLevel) * d.y, d.z);
   Invoke("Throw", kSwingAfterAim);
 }
 
@@ -204,8 +203,8 @@ void EnemyController::SetAnimatorBool(const char* name, bool value) {
 }
 
 void EnemyController::DrawPlane(const Vec3& normal, const Vec3& position) const {
-  const std::array<DebugSegment, 7> lines = PlaneOutline(normal, position);
-  (void)lines;
+  (void)normal;
+  (void)position;
 }
 
 }  // namespace swish

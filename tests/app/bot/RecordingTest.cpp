@@ -23,7 +23,7 @@ TEST(Recording, WhatIsWrittenReadsBackExactly) {
   const PointerEvent cancel{PointerEvent::Kind::Cancel, 3, {1e-7f, 12345.678f}};
   writer.Frame(0, 1.0f / 60.0f, {540, 960}, {}, "");
   writer.Frame(4, 0.0213f, {1080, 1920}, {down, second}, "Zo\xC3\xAB \"q\"\\\b\n\x01");
-  writer.Frame(5, 1.0f / 60.0f, {1080, 1920}, {cancel}, "");
+  writer.Frame(5, 1.0f / 60.0f, {1080, 1920}, {cancel}, "", true);
   writer.End(61);
 
   const ParsedRecording parsed = Parse(out.str());
@@ -44,6 +44,8 @@ TEST(Recording, WhatIsWrittenReadsBackExactly) {
   const RecordedFrame& f5 = r.frames[1];
   EXPECT_FALSE(f5.seconds);
   EXPECT_FALSE(f5.screen) << "the size is said once, when it changes";
+  EXPECT_FALSE(f4.strike);
+  EXPECT_TRUE(f5.strike);
   EXPECT_EQ(f5.events[0].kind, PointerEvent::Kind::Cancel);
   EXPECT_EQ(f5.events[0].position, cancel.position);
 }
