@@ -26,7 +26,7 @@ void BuildGameScene(Scene& scene) {
   const Ref<KnifeShopManager> knifeShop = BuildKnifeShop(scene, data);
   const Ref<FruitShopManager> fruitShop = BuildFruitShop(scene, data);
   const PlayerPart player = BuildPlayer(scene);
-  const OpponentsPart opponents = BuildOpponents(scene);
+  const OpponentsPart opponents = BuildOpponents(scene, knifeShop);
   const Ref<Animator> cameraAnimator = BuildCameraRig(scene);
   const Ref<GameManager> game =
       BuildMatchController(scene, data, player, opponents, cameraAnimator);

@@ -1,6 +1,7 @@
 #include "content/scene/SceneParts.h"
 #include "content/track/Track.h"
 #include "game/flow/GameManager.h"
+#include "game/opponents/EnemyController.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
@@ -26,6 +27,12 @@ Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data
   setup.versusEnemyObjectWrapper = opponents.versusWrapperObject;
   setup.versusEnemyWrapperController = opponents.versusWrapper;
   setup.versusEnemyController = opponents.versusEnemy;
+  // The duel opponent starts on a hidden holder, where no scene-start lookup would run.
+  for (const Ref<GameObject>& enemy : opponents.enemies)
+    enemy->GetComponent<EnemyController>()->setup.gameManager = RefTo(manager);
+  // The player's balls and every opponent's, the boss's too (its balls drop through the duel's
+  // net): 18 in all, as many as a net can follow.
+  setup.allBalls.insert(setup.allBalls.end(), opponents.balls.begin(), opponents.balls.end());
   setup.mainTimer = kDuelSeconds;
   // The duel stations of the player and the opponent, along the track in front of the duel's
   // basket (z 6), taken in turn after each scoring throw.

@@ -16,6 +16,7 @@ class GameObject;
 class KnifeShopManager;
 class PlayerController;
 class Scene;
+class SphereCollider;
 
 struct PlayerPart {
   Ref<PlayerController> controller;
@@ -29,6 +30,7 @@ struct OpponentsPart {
   Ref<GameObject> versusWrapperObject;
   Ref<EnemyWrapperController> versusWrapper;
   Ref<EnemyController> versusEnemy;
+  std::vector<Ref<SphereCollider>> balls;  // every opponent's pooled balls
 };
 
 // The saved progress store, tagged "datamanager".
@@ -39,8 +41,9 @@ Ref<KnifeShopManager> BuildKnifeShop(Scene& scene, const Ref<DataManager>& data)
 Ref<FruitShopManager> BuildFruitShop(Scene& scene, const Ref<DataManager>& data);
 // The player's holder, tagged "player", with its figure holder and outfit figures.
 PlayerPart BuildPlayer(Scene& scene);
-// Four race opponents on the parallel tracks and the duel opponent, each in its holder.
-OpponentsPart BuildOpponents(Scene& scene);
+// Four race opponents on the parallel tracks and the duel opponent, each in its holder with its
+// balls, dressed from the outfit shop's catalogue.
+OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop);
 // The animation controller of the camera rig, on the scene's main camera (made when missing).
 Ref<Animator> BuildCameraRig(Scene& scene);
 // The match controller, tagged "gamemanager", wired to the pieces above.

@@ -1,11 +1,13 @@
 #include "game/opponents/EnemyController.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
 
 #include "game/flow/GameManager.h"
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyAim.h"
+#include "game/opponents/PlaneOutline.h"
 #include "game/player/BallPoolingController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/KnifeShopManager.h"
@@ -75,9 +77,8 @@ void EnemyController::Prepare() {
   // A race is over for this opponent after its fourth score: it keeps the preparing pose.
   if (!GameManager::isVersusMode && successfullThrowCount >= kRaceScoresToFinish) return;
   if (target >= targets.size()) return;  // no basket laid for it
-  const Vec3 d = targets[target] - transform().Position();
-  speed = shootVector =
-      Vec3(d.x, DrawVerticalFactor(GameManager::isVersusMode, enemyCurrentLevel) * d.y, d.z);
+  const float k = DrawVerticalFactor(GameManager::isVersusMode, enemyCurrentLevel);
+  speed = shootVector = AimVelocity(transform().Position(), targets[target], k);
   Invoke("Throw", kSwingAfterAim);
 }
 
@@ -203,8 +204,8 @@ void EnemyController::SetAnimatorBool(const char* name, bool value) {
 }
 
 void EnemyController::DrawPlane(const Vec3& normal, const Vec3& position) const {
-  (void)normal;
-  (void)position;
+  const std::array<DebugSegment, 7> lines = PlaneOutline(normal, position);
+  (void)lines;
 }
 
 }  // namespace swish

@@ -1,0 +1,20 @@
+#pragma once
+// The debug drawing of a plane: a square centred on a point, lying across a normal, its corners
+// at the normal's length from the centre, drawn as four red edges and two red diagonals, with the
+// normal itself as a green ray from the centre.
+#include <array>
+
+#include "platform/scene/Math.h"
+
+namespace swish {
+
+struct DebugSegment {
+  Vec3 from, to;
+  Color32 color;
+};
+
+// Edges first (corner i to corner i + 1), then the two diagonals, then the normal's ray.
+// A zero normal gives segments of zero length at `position`.
+std::array<DebugSegment, 7> PlaneOutline(const Vec3& normal, const Vec3& position);
+
+}  // namespace swish
