@@ -133,15 +133,9 @@ std::shared_ptr<const EnvironmentLooks> CityScenery(const CityPaints& paint) {
 
 TrackEnvironment MakeCityStreets(const std::shared_ptr<const BasketBuilder>& basket) {
   const CityPaints paint;
-  TrackEnvironment city;
-  city.environment = MakeEnvironmentTemplate(CityScenery(paint));
-  for (int variant : {0, 1}) {
-    city.firstGrounds.push_back(MakeSegmentTemplate(
-        std::make_shared<const SegmentLooks>(CitySegment(paint, 1, variant)), basket));
-    city.secondGrounds.push_back(MakeSegmentTemplate(
-        std::make_shared<const SegmentLooks>(CitySegment(paint, 2, variant)), basket));
-  }
-  return city;
+  return AssembleEnvironment(
+      CityScenery(paint), [&](int set, int variant) { return CitySegment(paint, set, variant); },
+      basket);
 }
 
 }  // namespace swish

@@ -59,7 +59,7 @@ void Palm(ShapeSink& kit, const Vec3& base, float height, const Paint& trunk, co
   }
   for (int f = 0; f < 6; ++f) {
     Mat4 frond = Turned(At(at), 60.0f * static_cast<float>(f), Vec3(0, 1, 0));
-    frond = Turned(frond, -28.0f, Vec3(0, 0, 1));
+    frond = Turned(frond, -38.0f, Vec3(0, 0, 1));
     kit.Add(MakeBox(Vec3(1.9f, 0.06f, 0.42f)), frond * glm::translate(Mat4(1.0f), Vec3(0.9f, 0, 0)),
             leaves);
   }

@@ -15,9 +15,10 @@ constexpr int kSegmentsInARace = 4;  // a race ends at the fourth scoring throw
 
 void SetUpTrack(Scene& scene, GameManager::Setup& setup, const TrackOptions& options) {
   auto basket = std::make_shared<const BasketBuilder>(options.fitBasketSensors);
-  const TrackEnvironment environments[] = {MakeCityStreets(basket), MakeCityStreets(basket),
-                                           MakeCityStreets(basket), MakeCityStreets(basket),
-                                           MakeCityStreets(basket)};
+  // By environment number, 1 to 5.
+  const TrackEnvironment environments[] = {MakeCityStreets(basket), MakeIsland(basket),
+                                           MakeRooftops(basket), MakeBoulevard(basket),
+                                           MakeBeach(basket)};
   setup.environmentTemplates = {nullptr};  // entry 0 stands for no environment
   for (const TrackEnvironment& environment : environments)
     setup.environmentTemplates.push_back(environment.environment);

@@ -57,4 +57,19 @@ ObjectTemplate MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentLooks> l
   };
 }
 
+TrackEnvironment AssembleEnvironment(
+    std::shared_ptr<const EnvironmentLooks> scenery,
+    const std::function<SegmentLooks(int set, int variant)>& segment,
+    const std::shared_ptr<const BasketBuilder>& basket) {
+  TrackEnvironment assembled;
+  assembled.environment = MakeEnvironmentTemplate(std::move(scenery));
+  for (int variant : {0, 1}) {
+    assembled.firstGrounds.push_back(
+        MakeSegmentTemplate(std::make_shared<const SegmentLooks>(segment(1, variant)), basket));
+    assembled.secondGrounds.push_back(
+        MakeSegmentTemplate(std::make_shared<const SegmentLooks>(segment(2, variant)), basket));
+  }
+  return assembled;
+}
+
 }  // namespace swish

@@ -13,6 +13,7 @@
 //
 // An environment template is the scenery around the whole track, with its sun. The race build
 // puts it at z 0, the duel build at z -121; it reaches from z -40 to 280 so both see scenery.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,5 +53,12 @@ struct TrackEnvironment {
   std::vector<ObjectTemplate> firstGrounds;   // the plain track
   std::vector<ObjectTemplate> secondGrounds;  // the variant of the cycle's second race
 };
+
+// An environment with its scenery and two ground sets of two segment templates each, the looks
+// of template `variant` (0, 1) of ground set `set` (1, 2) made by `segment`.
+TrackEnvironment AssembleEnvironment(
+    std::shared_ptr<const EnvironmentLooks> scenery,
+    const std::function<SegmentLooks(int set, int variant)>& segment,
+    const std::shared_ptr<const BasketBuilder>& basket);
 
 }  // namespace swish
