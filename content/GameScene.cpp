@@ -2,6 +2,7 @@
 
 #include "content/scene/SceneParts.h"
 #include "content/shop/ShopCatalogue.h"
+#include "content/ui/GameUi.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/FruitShopManager.h"
 #include "game/progress/KnifeShopManager.h"
@@ -27,14 +28,17 @@ void BuildGameScene(Scene& scene) {
   const Ref<FruitShopManager> fruitShop = BuildFruitShop(scene, data);
   const PlayerPart player = BuildPlayer(scene);
   const OpponentsPart opponents = BuildOpponents(scene, knifeShop);
-  const Ref<Animator> cameraAnimator = BuildCameraRig(scene);
-  const Ref<GameManager> game =
-      BuildMatchController(scene, data, player, opponents, cameraAnimator);
+  const CameraRigPart rig = BuildCameraRig(scene, player.wrapper);
+  const Ref<GameManager> game = BuildMatchController(scene, data, player, opponents, rig.animator);
+  game->setup.camFollowObject = rig.follow;
+  game->setup.camController = rig.controller;
+  game->setup.cam = rig.camera;
   knifeShop->setup.gameManager = game;
   fruitShop->setup.gameManager = game;
   game->setup.knifeShopManager = knifeShop;
   game->setup.fruitShopManager = fruitShop;
   game->setup.fruitSkinSprites = BallSkinSprites();
+  BuildUi(scene, *game);
 }
 
 }  // namespace swish

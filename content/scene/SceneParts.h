@@ -7,6 +7,9 @@
 namespace swish {
 
 class Animator;
+class Camera;
+class CameraController;
+class CameraFollowObject;
 class DataManager;
 class EnemyController;
 class EnemyWrapperController;
@@ -33,6 +36,13 @@ struct OpponentsPart {
   std::vector<Ref<SphereCollider>> balls;  // every opponent's pooled balls
 };
 
+struct CameraRigPart {
+  Ref<Animator> animator;  // plays "caneraAnim", "resetstate", "shake" and "finish"
+  Ref<CameraFollowObject> follow;
+  Ref<CameraController> controller;
+  Ref<Camera> camera;
+};
+
 // The saved progress store, tagged "datamanager".
 Ref<DataManager> BuildDataManager(Scene& scene);
 // The outfit shop, with the catalogue of the figures' materials by outfit id.
@@ -44,8 +54,9 @@ PlayerPart BuildPlayer(Scene& scene);
 // Four race opponents on the parallel tracks and the duel opponent, each in its holder with its
 // balls, dressed from the outfit shop's catalogue.
 OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop);
-// The animation controller of the camera rig, on the scene's main camera (made when missing).
-Ref<Animator> BuildCameraRig(Scene& scene);
+// The camera rig: the follow object that travels with the player's holder down the track, and
+// under it the main camera with its rest pose and its animation clips.
+CameraRigPart BuildCameraRig(Scene& scene, const Ref<GameObject>& playerWrapper);
 // The match controller, tagged "gamemanager", wired to the pieces above.
 Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data,
                                       const PlayerPart& player, const OpponentsPart& opponents,
