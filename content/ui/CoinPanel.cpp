@@ -13,7 +13,7 @@ void BuildCoinPanel(UiKit& kit, GameManager& manager) {
                RectTransform::At({0.5f, 0.0f}, {0.0f, 40.0f}, {1000.0f, 120.0f}), kCard, 60.0f);
   Transform* inBar = &bar.transform();
   manager.setup.gameCanvasLevelText =
-      RefTo(kit.Label("LevelText", inBar, RectTransform::At({0.0f, 0.5f}, {50.0f, 0.0f}, {480, 84}),
+      RefTo(kit.Label("LevelText", inBar, RectTransform::At({0.0f, 0.5f}, {50.0f, 0.0f}, {440, 84}),
                       "LEVEL 1", 60.0f, kInk, HorizontalAlign::Left));
   kit.Picture("CoinIcon", inBar, RectTransform::At({1.0f, 0.5f}, {-40.0f, 0.0f}, {76, 76}),
               CoinSprite());

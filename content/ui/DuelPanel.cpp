@@ -35,7 +35,7 @@ Text& Side(UiKit& kit, Transform* board, const char* name, const char* caption, 
       kit.Card(name, board, RectTransform::At({0.5f, 0.0f}, {x, 24.0f}, {300, 200}), colour, 32.0f);
   kit.Label("Caption", &box.transform(), RectTransform::At({0.5f, 0.0f}, {0, 12}, {280, 56}),
             caption, 44.0f, kWhite);
-  return kit.Label("Score", &box.transform(), RectTransform::At({0.5f, 0.0f}, {0, 66}, {280, 120}),
+  return kit.Label("Score", &box.transform(), RectTransform::At({0.5f, 0.0f}, {0, 72}, {280, 116}),
                    "0", 110.0f, kWhite);
 }
 

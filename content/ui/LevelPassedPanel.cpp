@@ -15,6 +15,7 @@ namespace swish::ui {
 namespace {
 
 constexpr float kSliderGlide = 1.0f;  // sub-levels a second
+constexpr float kCycleWidth = 340.0f;
 
 // A picture of an environment in a white frame.
 EnvironmentPicture& FramedPicture(UiKit& kit, Transform* parent, const char* name,
@@ -39,7 +40,7 @@ void BuildCycle(UiKit& kit, Transform* card, GameManager& manager) {
 
   GameObject& sliderObject = kit.scene().CreateGameObject("SubLevelSlider", card);
   auto& slider = sliderObject.AddComponent<Slider>();
-  slider.setup.rect = RectTransform::At({0.5f, 0.0f}, {0.0f, 386.0f}, {380.0f, 36.0f});
+  slider.setup.rect = RectTransform::At({0.5f, 0.0f}, {0.0f, 386.0f}, {kCycleWidth, 36.0f});
   slider.setup.minValue = 0.0f;
   slider.setup.maxValue = 3.0f;
   slider.setup.wholeNumbers = true;
@@ -51,11 +52,10 @@ void BuildCycle(UiKit& kit, Transform* card, GameManager& manager) {
   slider.setup.fillRect = RefTo<Widget>(fill);
   const char* steps[] = {"RACE", "RACE", "BOSS"};
   for (int i = 0; i < 3; ++i) {
-    const float x = 380.0f * (static_cast<float>(i) + 1.0f) / 3.0f - 190.0f;
-    kit.Card("Step", card, RectTransform::At({0.5f, 0.0f}, {x - 14.0f, 380.0f}, {48, 48}), kWhite,
-             24);
-    kit.Label("StepName", card, RectTransform::At({0.5f, 0.0f}, {x - 14.0f, 440.0f}, {130, 50}),
-              steps[i], 34.0f, i == 2 ? kRed : kSoftInk);
+    const float x = kCycleWidth * ((static_cast<float>(i) + 1.0f) / 3.0f - 0.5f);
+    kit.Card("Step", card, RectTransform::At({0.5f, 0.0f}, {x, 380.0f}, {48, 48}), kWhite, 24);
+    kit.Label("StepName", card, RectTransform::At({0.5f, 0.0f}, {x, 440.0f}, {100, 50}), steps[i],
+              32.0f, i == 2 ? kRed : kSoftInk);
   }
   sliderObject.AddComponent<SliderFill>().setup.fillSpeed = kSliderGlide;
   s.subLevelSlider = RefTo(slider);

@@ -41,7 +41,7 @@ std::shared_ptr<AnimatorController> HoldAndRelease() {
 void BuildTutorialPanel(UiKit& kit, GameManager& manager) {
   GameObject& panel = kit.Screen("TutorialCanvas");
   Transform* in = &panel.transform();
-  kit.Shade(*in);
+  kit.Shade(*in, kDeepShade);  // it opens over the menu, which stays up behind it
   kit.HeadLabel("Title", in, RectTransform::At({0.5f, 0.0f}, {0.0f, 420.0f}, {960.0f, 130.0f}),
                 "HOW TO THROW", 110.0f);
 

@@ -35,7 +35,10 @@ GameObject& UiKit::Screen(std::string name) {
   return panel;
 }
 
-void UiKit::Shade(Transform& panel) { Card("Shade", &panel, RectTransform::Stretch(), kShade, 0); }
+void UiKit::Shade(Transform& panel, Color32 color) {
+  // It catches the pointer too: nothing under the panel can be tapped through it.
+  Card("Shade", &panel, RectTransform::Stretch(), color, 0).setup.raycastTarget = true;
+}
 
 Transform& UiKit::EndOfLevelCard(Transform& panel, std::string title, Color32 titleColor) {
   Shade(panel);

@@ -25,7 +25,8 @@ namespace ui {
 inline constexpr Color32 kInk{27, 38, 74, 255};
 inline constexpr Color32 kWhite{255, 255, 255, 255};
 inline constexpr Color32 kCard{255, 255, 255, 240};
-inline constexpr Color32 kShade{14, 20, 44, 170};  // behind the end-of-level panels
+inline constexpr Color32 kShade{14, 20, 44, 170};      // behind the end-of-level panels
+inline constexpr Color32 kDeepShade{22, 32, 66, 250};  // over the menu
 inline constexpr Color32 kOrange{255, 128, 48, 255};
 inline constexpr Color32 kOrangeDark{196, 82, 22, 255};
 inline constexpr Color32 kTeal{38, 182, 170, 255};
@@ -49,8 +50,8 @@ class UiKit {
   GameObject& Group(std::string name, Transform* parent);
   // A panel of the screen flow: a group filling the canvas, hidden until the flow shows it.
   GameObject& Screen(std::string name);
-  // Darkens the scene behind an end-of-level panel.
-  void Shade(Transform& panel);
+  // Darkens what is behind a panel, and keeps it from being tapped.
+  void Shade(Transform& panel, Color32 color = kShade);
   // An end-of-level panel: the scene darkened, and a card with its title above the standings
   // board. Returns the card, for the rest of its contents.
   Transform& EndOfLevelCard(Transform& panel, std::string title, Color32 titleColor);
