@@ -17,6 +17,7 @@
 #include "platform/render/gl/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/SdlHaptics.h"
+#include "platform/services/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SdlTextEditing.h"
@@ -115,7 +116,10 @@ int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
   for (bool goOn = true; goOn && !state.quit;) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
-    // Minimised: sleep on the event queue instead of drawing frames nobody sees.
+    // Minimised: sleep on the event queue instead of drawing frames nobody sees. Nobody waits
+    // for a frame either, so the store folds its log in now.
+    if (state.hidden)
+      if (SettingsStore* store = scene.services().settings) store->Checkpoint();
     while (state.hidden && !state.quit && SDL_WaitEvent(&event))
       HandleEvent(event, *window, input, state);
     if (state.quit) break;

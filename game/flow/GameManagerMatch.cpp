@@ -12,6 +12,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/NumberFormatter.h"
+#include "platform/services/SettingsStore.h"
 
 namespace swish {
 
@@ -191,6 +192,8 @@ void GameManager::Update() {
     canCount = false;
     canCheckIfLevelPassed1 = false;
   }
+  // The store keeps its disk syncs for when no level is being played.
+  if (SettingsStore* store = scene().services().settings) store->SetPlayInProgress(gameStarted);
 }
 
 void GameManager::CheckIfLevelPassed() {

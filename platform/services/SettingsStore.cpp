@@ -76,7 +76,8 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
 
 }  // namespace
 
-std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log* log) {
+std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log* log,
+                                                   const CheckpointPolicy& policy) {
   const fs::path file(path);
   std::error_code error;
   if (fs::is_directory(file, error)) return FallBackToMemory(log, path + " is a directory");
@@ -87,7 +88,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log*
           log, "cannot create the folder " + file.parent_path().string() + ": " + error.message());
   }
 
-  SqliteSettingsStore::Opened opened = SqliteSettingsStore::OpenFile(path, log);
+  SqliteSettingsStore::Opened opened = SqliteSettingsStore::OpenFile(path, log, policy);
   if (opened.store) return std::move(opened.store);
   if (!opened.damaged) return FallBackToMemory(log, "cannot use " + path + ": " + opened.reason);
 
@@ -97,7 +98,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log*
                                      ") and could not be moved aside: " + error.message());
   ReportError(log, "settings store: " + path + " is damaged (" + opened.reason + "); kept it as " +
                        aside.string() + " and started a fresh store");
-  SqliteSettingsStore::Opened fresh = SqliteSettingsStore::OpenFile(path, log);
+  SqliteSettingsStore::Opened fresh = SqliteSettingsStore::OpenFile(path, log, policy);
   if (fresh.store) return std::move(fresh.store);
   return FallBackToMemory(log, "cannot start a fresh " + path + ": " + fresh.reason);
 }

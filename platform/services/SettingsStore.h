@@ -5,7 +5,14 @@
 // Every write is durable against a crash of the program when it returns. Reading an integer
 // from a key that holds a string (or the reverse) answers the default, like a missing key.
 // A file that cannot be used as a store is never silently replaced: see Open. One store is
-// used from one thread (the frame thread); it checkpoints on a thread of its own.
+// used from one thread (the frame thread).
+//
+// Writes go to a write-ahead log beside the file; a checkpoint folds the log back in. A commit
+// needs no disk sync, a checkpoint does, and a sync makes the writes around it wait. So while a
+// level is being played (SetPlayInProgress) the store does not checkpoint; outside play it
+// checkpoints on a thread of its own after a few writes or a quiet moment. Whatever the write
+// rate, the log stays bounded: past a limit the writing thread waits for a checkpoint.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -15,13 +22,25 @@ namespace swish {
 
 class Log;
 
+// When the store checkpoints. The defaults suit the game; tests pick others to see one rule
+// at work.
+struct CheckpointPolicy {
+  int writesPerCheckpoint = 64;               // outside play, after this many writes
+  std::chrono::milliseconds idleDelay{2000};  // outside play, after this long without one
+  // Past this size the log is folded in before the write returns: outside play, and while a
+  // level is being played, where some 16,000 writes fit (a level writes a few dozen).
+  std::int64_t logLimitBytes = 1 << 20;
+  std::int64_t playLogLimitBytes = 64 << 20;
+};
+
 class SettingsStore {
  public:
   // Opens or creates the store at `path`. A damaged file is moved aside under a dated name and
   // a fresh store is started; a location that cannot be written runs on an in-memory store.
   // Both are reported as errors through `log`, or on standard error when there is no log (the
   // host's log writes to standard error). Never throws for a bad file.
-  static std::unique_ptr<SettingsStore> Open(const std::string& path, Log* log = nullptr);
+  static std::unique_ptr<SettingsStore> Open(const std::string& path, Log* log = nullptr,
+                                             const CheckpointPolicy& policy = {});
   // A store that lives only as long as the program (tests, and the fallback above).
   static std::unique_ptr<SettingsStore> InMemory();
 
@@ -34,9 +53,12 @@ class SettingsStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual void DeleteKey(std::string_view key) = 0;
 
-  // Folds the write-ahead log back into the main file. The store does this by itself off the
-  // frame thread; hosts may also call it at quiet moments (the menu, shutdown).
+  // Folds the write-ahead log back into the main file now and waits for it. The store does this
+  // by itself; hosts call it when nobody waits for a frame (minimised, shutting down).
   virtual void Checkpoint() = 0;
+  // The game says when a level starts (true) and ends (false); no checkpoint waits for the end
+  // while the log is below CheckpointPolicy::playLogLimitBytes.
+  virtual void SetPlayInProgress(bool playing) = 0;
   // Where the store lives; empty for an in-memory store.
   virtual const std::string& Path() const = 0;
 };

@@ -1,6 +1,8 @@
 #include "platform/services/SqliteSettingsStore.h"
 
+#include <algorithm>
 #include <limits>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -67,7 +69,8 @@ SqliteSettingsStore::Opened Failure(sqlite3* db, int result) {
 SqliteSettingsStore::SqliteSettingsStore(SqliteConnection db, std::string path, Log* log)
     : db_(std::move(db)), path_(std::move(path)), log_(log) {}
 
-SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& path, Log* log) {
+SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& path, Log* log,
+                                                          const CheckpointPolicy& policy) {
   sqlite3* raw = nullptr;
   int result =
       sqlite3_open_v2(path.c_str(), &raw,
@@ -97,24 +100,34 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   if ((result = FirstRow(raw, "PRAGMA journal_mode=WAL", row)) != SQLITE_OK)
     return Failure(raw, result);
   const bool writeAheadLog = !row.empty() && row[0] == "wal";
-  // The frame thread never checkpoints by itself; the WalCheckpointer does it off that thread.
-  for (const char* pragma : {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0"})
+  // SQLite's own checkpoints would run on the frame thread, after any commit; the store decides
+  // when instead (see SettingsStore). A log that restarts is cut back to its limit.
+  const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(policy.logLimitBytes);
+  for (const char* pragma :
+       {"PRAGMA synchronous=NORMAL", "PRAGMA wal_autocheckpoint=0", sizeLimit.c_str()})
     if ((result = sqlite3_exec(raw, pragma, nullptr, nullptr, nullptr)) != SQLITE_OK)
       return Failure(raw, result);
+  if ((result = FirstRow(raw, "PRAGMA page_size", row)) != SQLITE_OK) return Failure(raw, result);
+  // A frame of the log is a page and its 24-byte header.
+  const std::int64_t frameBytes = std::stoll(row.at(0)) + 24;
 
   Opened opened = Configure(std::move(db), path, log);
   if (!opened.store) return opened;
   // Accepted: closing the store may now fold the log in and remove it.
   sqlite3_db_config(opened.store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (writeAheadLog) {
+    SqliteSettingsStore& store = *opened.store;
+    auto frames = [frameBytes](std::int64_t bytes) {
+      return static_cast<int>(std::clamp<std::int64_t>(bytes / frameBytes, 1, 1 << 30));
+    };
+    store.logLimitFrames_ = frames(policy.logLimitBytes);
+    store.playLogLimitFrames_ = frames(policy.playLogLimitBytes);
+    sqlite3_wal_hook(store.db_.get(), &SqliteSettingsStore::AfterCommit, &store);
     std::string why;
-    opened.store->checkpointer_ = WalCheckpointer::Start(path, why);
-    if (!opened.store->checkpointer_) {
+    store.checkpointer_ = WalCheckpointer::Start(path, policy, why);
+    if (!store.checkpointer_)
       ReportError(log, "settings store: no background checkpoints for " + path + " (" + why +
-                           "); SQLite folds its log in during writes instead");
-      sqlite3_exec(opened.store->db_.get(), "PRAGMA wal_autocheckpoint=1000", nullptr, nullptr,
-                   nullptr);
-    }
+                           "); the store folds its log in as it reaches its limit");
   }
   return opened;
 }
@@ -214,9 +227,40 @@ void SqliteSettingsStore::DeleteKey(std::string_view key) {
   Commit(write, key);
 }
 
+int SqliteSettingsStore::AfterCommit(void* store, sqlite3*, const char*, int logFrames) {
+  static_cast<SqliteSettingsStore*>(store)->KeepLogBounded(logFrames);
+  return SQLITE_OK;
+}
+
+void SqliteSettingsStore::KeepLogBounded(int logFrames) {
+  const int limit = playing_ ? playLogLimitFrames_ : logLimitFrames_;
+  if (logFrames < limit) {
+    nextFoldAt_ = 0;
+    return;
+  }
+  if (logFrames < nextFoldAt_) return;
+  // A reader elsewhere (the sqlite3 shell, say) may hold the log's end; then the log cannot
+  // restart, and another try waits until it has grown by another limit.
+  nextFoldAt_ = Fold() ? 0 : logFrames + limit;
+}
+
+bool SqliteSettingsStore::Fold() {
+  if (checkpointer_) return checkpointer_->FoldNow();
+  int logFrames = 0;
+  int foldedFrames = 0;
+  return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
+                                   &foldedFrames) == SQLITE_OK &&
+         foldedFrames == logFrames;
+}
+
 void SqliteSettingsStore::Checkpoint() {
-  if (path_.empty()) return;
-  sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+  if (!path_.empty()) Fold();
+}
+
+void SqliteSettingsStore::SetPlayInProgress(bool playing) {
+  if (playing == playing_) return;
+  playing_ = playing;
+  if (checkpointer_) checkpointer_->SetPlayInProgress(playing);
 }
 
 }  // namespace swish

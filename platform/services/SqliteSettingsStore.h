@@ -21,7 +21,7 @@ class SqliteSettingsStore final : public SettingsStore {
     std::string reason;
   };
   // Never writes to a file it rejects, so a rejected file keeps its bytes.
-  static Opened OpenFile(const std::string& path, Log* log);
+  static Opened OpenFile(const std::string& path, Log* log, const CheckpointPolicy& policy);
   // Fails only when SQLite cannot allocate.
   static Opened OpenMemory(Log* log);
 
@@ -32,6 +32,7 @@ class SqliteSettingsStore final : public SettingsStore {
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
   void Checkpoint() override;
+  void SetPlayInProgress(bool playing) override;
   const std::string& Path() const override { return path_; }
 
  private:
@@ -41,6 +42,12 @@ class SqliteSettingsStore final : public SettingsStore {
   bool Find(const StatementUse& lookup, std::string_view key) const;
   void Commit(const StatementUse& write, std::string_view key);
   void ReportFailure(std::string_view action, std::string_view key) const;
+  // After each commit, with the frames now in the log: past the limit, folds the log in before
+  // the write returns, so that the next write starts the log afresh.
+  static int AfterCommit(void* store, sqlite3* db, const char* schema, int logFrames);
+  void KeepLogBounded(int logFrames);
+  // Answers whether the whole log was folded in.
+  bool Fold();
 
   SqliteConnection db_;
   std::string path_;
@@ -49,6 +56,10 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteStatement upsert_;
   SqliteStatement delete_;
   mutable bool failing_ = false;  // reports a run of failures once, not once per frame
+  bool playing_ = false;
+  int logLimitFrames_ = 0;  // 0: no limit (a store in memory has no log)
+  int playLogLimitFrames_ = 0;
+  int nextFoldAt_ = 0;  // past a fold that a reader elsewhere held up, when to try again
   std::unique_ptr<WalCheckpointer> checkpointer_;  // last: stops before the connection closes
 };
 

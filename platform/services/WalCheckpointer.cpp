@@ -1,21 +1,17 @@
 #include "platform/services/WalCheckpointer.h"
 
-#include <chrono>
+#include <algorithm>
 #include <utility>
 
 namespace swish {
 
 namespace {
-// A burst of writes (a level end writes a handful of keys; a benchmark thousands) is folded
-// in after this many commits, which keeps the log file at a few megabytes at most.
-constexpr int kWritesPerCheckpoint = 256;
-// Quiet stretches fold in whatever is left after this long.
-constexpr std::chrono::seconds kIdleCheckpointDelay{2};
 // How long the checkpointer's connection waits for a lock another connection holds.
 constexpr int kBusyTimeoutMs = 1000;
 }  // namespace
 
 std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
+                                                        const CheckpointPolicy& policy,
                                                         std::string& error) {
   sqlite3* raw = nullptr;
   const int opened =
@@ -29,11 +25,14 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
   // A connection learns that the file is in WAL mode on its first read; until then a checkpoint
   // through it does nothing.
   sqlite3_exec(db.get(), "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr);
-  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(std::move(db)));
+  return std::unique_ptr<WalCheckpointer>(new WalCheckpointer(std::move(db), policy));
 }
 
-WalCheckpointer::WalCheckpointer(SqliteConnection db)
-    : db_(std::move(db)), thread_([this] { Run(); }) {}
+WalCheckpointer::WalCheckpointer(SqliteConnection db, const CheckpointPolicy& policy)
+    : db_(std::move(db)),
+      writesPerCheckpoint_(std::max(policy.writesPerCheckpoint, 1)),
+      idleDelay_(policy.idleDelay),
+      thread_([this] { Run(); }) {}
 
 WalCheckpointer::~WalCheckpointer() {
   {
@@ -48,22 +47,55 @@ void WalCheckpointer::NoteWrite() {
   bool due;
   {
     std::lock_guard lock(mutex_);
-    due = ++writesSinceCheckpoint_ == kWritesPerCheckpoint;
+    ++writesSinceCheckpoint_;
+    due = !playing_ && writesSinceCheckpoint_ == writesPerCheckpoint_;
   }
   if (due) wake_.notify_one();
 }
 
+void WalCheckpointer::SetPlayInProgress(bool playing) {
+  {
+    std::lock_guard lock(mutex_);
+    if (playing_ == playing) return;
+    playing_ = playing;
+    playEnded_ = !playing && writesSinceCheckpoint_ > 0;
+  }
+  wake_.notify_one();
+}
+
+bool WalCheckpointer::FoldNow() {
+  std::unique_lock lock(mutex_);
+  const std::uint64_t ticket = ++foldsAsked_;
+  wake_.notify_one();
+  folded_.wait(lock, [&] { return foldsDone_ >= ticket; });
+  return lastFoldComplete_;
+}
+
+bool WalCheckpointer::Due() const {
+  return foldsAsked_ > foldsDone_ ||
+         (!playing_ && (playEnded_ || writesSinceCheckpoint_ >= writesPerCheckpoint_));
+}
+
 void WalCheckpointer::Run() {
   std::unique_lock lock(mutex_);
-  while (!stopping_) {
-    wake_.wait_for(lock, kIdleCheckpointDelay,
-                   [this] { return stopping_ || writesSinceCheckpoint_ >= kWritesPerCheckpoint; });
-    if (stopping_ || writesSinceCheckpoint_ == 0) continue;
+  for (;;) {
+    const bool due = wake_.wait_for(lock, idleDelay_, [this] { return stopping_ || Due(); });
+    if (stopping_) return;
+    // A quiet stretch outside play folds in whatever is left.
+    if (!due && (playing_ || writesSinceCheckpoint_ == 0)) continue;
+    const std::uint64_t asked = foldsAsked_;
     writesSinceCheckpoint_ = 0;
+    playEnded_ = false;
     lock.unlock();
     // A busy answer only means another checkpoint is running; the next round catches up.
-    sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    int logFrames = 0;
+    int foldedFrames = 0;
+    const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
+                                                 &logFrames, &foldedFrames);
     lock.lock();
+    foldsDone_ = asked;
+    lastFoldComplete_ = result == SQLITE_OK && foldedFrames == logFrames;
+    folded_.notify_all();
   }
 }
 

@@ -1,14 +1,19 @@
 #pragma once
 // WalCheckpointer: folds the store's write-ahead log back into its file from a thread of its
-// own, so the frame thread never pays for a checkpoint (the frame connection has SQLite's
-// automatic checkpoints switched off). It works through a second connection; SQLite's file
-// locks keep the two connections safe, and a PASSIVE checkpoint never waits for the writer.
+// own, so the frame thread does not pay for a checkpoint's disk syncs (the frame connection has
+// SQLite's automatic checkpoints switched off). It works through a second connection; SQLite's
+// file locks keep the two connections safe, and a PASSIVE checkpoint never waits for the writer.
+//
+// Outside play it checkpoints after the policy's number of writes, after its idle delay, and
+// as soon as play stops; while a level is being played only when asked (FoldNow).
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "platform/services/SettingsStore.h"
 #include "platform/services/SqliteHandles.h"
 
 namespace swish {
@@ -16,8 +21,9 @@ namespace swish {
 class WalCheckpointer {
  public:
   // Null, with SQLite's reason in `error`, when the second connection cannot be opened; the
-  // store then lets SQLite checkpoint by itself rather than let the log grow without end.
-  static std::unique_ptr<WalCheckpointer> Start(const std::string& path, std::string& error);
+  // store then checkpoints on its own connection when its log reaches the limit.
+  static std::unique_ptr<WalCheckpointer> Start(const std::string& path,
+                                                const CheckpointPolicy& policy, std::string& error);
   // Lets a running checkpoint finish, then stops the thread.
   ~WalCheckpointer();
   WalCheckpointer(const WalCheckpointer&) = delete;
@@ -25,15 +31,29 @@ class WalCheckpointer {
 
   // Called by the writer after each committed write; cheap enough for the frame thread.
   void NoteWrite();
+  void SetPlayInProgress(bool playing);
+  // Checkpoints now, on the thread, everything committed before the call, and waits for it.
+  // Answers whether the whole log was folded in (a reader elsewhere may hold part of it).
+  bool FoldNow();
 
  private:
-  explicit WalCheckpointer(SqliteConnection db);
+  WalCheckpointer(SqliteConnection db, const CheckpointPolicy& policy);
   void Run();
+  // Whether the writes so far call for a checkpoint now; under the lock.
+  bool Due() const;
 
   SqliteConnection db_;
+  const int writesPerCheckpoint_;
+  const std::chrono::milliseconds idleDelay_;
   std::mutex mutex_;
   std::condition_variable wake_;
+  std::condition_variable folded_;
   int writesSinceCheckpoint_ = 0;
+  bool playing_ = false;
+  bool playEnded_ = false;        // play stopped with writes left to fold in
+  std::uint64_t foldsAsked_ = 0;  // FoldNow calls so far
+  std::uint64_t foldsDone_ = 0;   // FoldNow calls answered by a checkpoint started after them
+  bool lastFoldComplete_ = true;
   bool stopping_ = false;
   std::thread thread_;  // last: starts once everything above exists
 };

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -126,28 +127,95 @@ TEST_F(SettingsStoreTest, AnIntegerTooWideForThirtyTwoBitsAnswersTheDefault) {
   EXPECT_EQ(OpenStore()->GetInt("Gems", 7), 7);
 }
 
-TEST_F(SettingsStoreTest, CheckpointFoldsTheLogIntoTheFile) {
-  // A copy of the main file alone, without its -wal, holds what has been checkpointed.
-  const std::string copy = dir.File("copy.db");
-  auto folded = [&](const std::string& key) {
+// Watches what has been checkpointed: a copy of the main file alone, without its -wal.
+class CheckpointTest : public SettingsStoreTest {
+ protected:
+  std::unique_ptr<SettingsStore> OpenStore(const CheckpointPolicy& policy) {
+    return SettingsStore::Open(path, &log, policy);
+  }
+  bool Folded(const std::string& key) {
     fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
     return Query(copy, "SELECT count(*) FROM prefs WHERE key = '" + key + "'") ==
            std::vector<std::string>{"1"};
-  };
-  auto store = OpenStore();
-  store->SetInt("Level", 2);
-  store->Checkpoint();
-  EXPECT_TRUE(folded("Level"));
-
-  // A burst of writes is folded in by the store itself, off the writing thread.
-  for (int i = 0; i < 1000; ++i) store->SetInt("burst" + std::to_string(i), i);
-  bool done = false;
-  for (int wait = 0; wait < 100 && !done; ++wait) {
-    done = folded("burst767");
-    if (!done) std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  EXPECT_TRUE(done);
+  // Gives the checkpointer's thread time; far more than it needs on a loaded machine.
+  bool FoldedSoon(const std::string& key) {
+    for (int wait = 0; wait < 500; ++wait) {
+      if (Folded(key)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+  }
+  void WriteKeys(SettingsStore& store, int count) {
+    for (int i = 0; i < count; ++i) store.SetInt("key" + std::to_string(i), i);
+  }
+  std::uintmax_t LogBytes() const {
+    std::error_code missing;
+    const std::uintmax_t size = fs::file_size(path + "-wal", missing);
+    return missing ? 0 : size;
+  }
+
+  // Each rule alone: the others never fire within a test.
+  static constexpr std::chrono::hours kNever{24};
+  static constexpr std::int64_t kNoLimit = std::int64_t{1} << 40;
+  const std::string copy = dir.File("copy.db");
+};
+
+TEST_F(CheckpointTest, CheckpointFoldsTheLogInAtOnce) {
+  auto store = OpenStore({1'000'000, kNever, kNoLimit, kNoLimit});
+  store->SetInt("Level", 2);
+  EXPECT_FALSE(Folded("Level"));
+  store->Checkpoint();
+  EXPECT_TRUE(Folded("Level"));
 }
+
+TEST_F(CheckpointTest, ABurstOfWritesIsFoldedInAfterItsCount) {
+  auto store = OpenStore({256, kNever, kNoLimit, kNoLimit});
+  WriteKeys(*store, 255);
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_FALSE(Folded("key254"));
+  store->SetInt("last", 256);
+  EXPECT_TRUE(FoldedSoon("last"));
+}
+
+TEST_F(CheckpointTest, AQuietStretchFoldsInWhatIsLeft) {
+  auto store = OpenStore({1'000'000, std::chrono::milliseconds(100), kNoLimit, kNoLimit});
+  store->SetInt("Level", 2);
+  EXPECT_TRUE(FoldedSoon("Level"));
+}
+
+TEST_F(CheckpointTest, NothingIsFoldedInWhileALevelIsPlayedAndAllOfItWhenItEnds) {
+  auto store = OpenStore({16, std::chrono::milliseconds(50), kNoLimit, kNoLimit});
+  store->SetPlayInProgress(true);
+  WriteKeys(*store, 100);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_FALSE(Folded("key0"));
+  store->SetPlayInProgress(false);
+  EXPECT_TRUE(FoldedSoon("key99"));
+}
+
+// Writes in a row, far faster than a checkpoint's disk syncs: the log still restarts.
+class BoundedLogTest : public CheckpointTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BoundedLogTest, TwentyThousandWritesInARowLeaveALogUnderFourMegabytes) {
+  const bool playing = GetParam();
+  CheckpointPolicy policy;
+  policy.playLogLimitBytes = policy.logLimitBytes;  // the same rule, at a size a test can reach
+  auto store = OpenStore(policy);
+  store->SetPlayInProgress(playing);
+  std::uintmax_t largest = 0;
+  for (int i = 0; i < 20'000; ++i) {
+    store->SetInt("Level", i);
+    if (i % 500 == 0) largest = std::max(largest, LogBytes());
+  }
+  largest = std::max(largest, LogBytes());
+  EXPECT_LT(largest, 4u << 20);
+  EXPECT_EQ(store->GetInt("Level"), 19'999);
+  EXPECT_TRUE(lines.lines.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(InAndOutOfPlay, BoundedLogTest, ::testing::Values(false, true),
+                         [](const auto& param) { return param.param ? "Playing" : "AtTheMenu"; });
 
 TEST_F(SettingsStoreTest, EveryWriteThatReturnedSurvivesAKill) {
   int reports[2];
@@ -281,16 +349,13 @@ TEST_F(SettingsStoreTest, MissingFoldersAreCreated) {
   EXPECT_TRUE(lines.lines.empty());
 }
 
-TEST_F(SettingsStoreTest, AFolderWithoutWritePermissionRunsInMemory) {
-  // Root ignores file permissions, so there is nothing to refuse it.
-  if (geteuid() == 0) GTEST_SKIP() << "running as root, which ignores permissions";
-  const fs::path locked = dir.path() / "locked";
-  fs::create_directory(locked);
-  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
-  path = (locked / "progress.db").string();
+TEST_F(SettingsStoreTest, AFolderWhereNoFileCanBeMadeRunsInMemory) {
+  // The kernel's folder of this process: there, nobody creates a file, root included.
+  path = "/proc/self/progress.db";
   auto store = OpenStore();
-  fs::permissions(locked, fs::perms::owner_all);
   ExpectRunsInMemory(*store, lines);
+  EXPECT_NE(lines.lines[0].text.find("cannot use /proc/self/progress.db"), std::string::npos)
+      << lines.lines[0].text;
 }
 
 TEST(SettingsStoreInMemory, KeepsValuesForItsLifetime) {
