@@ -26,7 +26,7 @@ void BuildGameScene(Scene& scene) {
   const Ref<DataManager> data = BuildDataManager(scene);
   const Ref<KnifeShopManager> knifeShop = BuildKnifeShop(scene, data);
   const Ref<FruitShopManager> fruitShop = BuildFruitShop(scene, data);
-  const PlayerPart player = BuildPlayer(scene);
+  const PlayerPart player = BuildPlayer(scene, data, knifeShop);
   const OpponentsPart opponents = BuildOpponents(scene, knifeShop);
   const CameraRigPart rig = BuildCameraRig(scene, player.wrapper);
   const Ref<GameManager> game = BuildMatchController(scene, data, player, opponents, rig.animator);

@@ -1,5 +1,6 @@
 // The figure's animator controller: every clip keys every joint from whole poses, so whatever
 // state came before, a state shows its own pose and nothing left over from the last one.
+#include <string>
 #include <vector>
 
 #include "content/figure/FigureModel.h"
@@ -18,6 +19,7 @@ struct Pose {
   Vec3 upperArmL{0.0f, 0.0f, -5.0f}, upperArmR{0.0f, 0.0f, 5.0f};
   Vec3 forearmL{-10.0f, 0.0f, 0.0f}, forearmR{-10.0f, 0.0f, 0.0f};
   Vec3 thighL{0.0f}, thighR{0.0f}, shinL{0.0f}, shinR{0.0f};
+  bool ballInHands = true;  // a held ball (kHeldBallName under the hands) shows
 };
 
 struct Key {
@@ -47,6 +49,10 @@ std::shared_ptr<const AnimationClip> Clip(float length, AnimationClip::Wrap wrap
   track("Hips/ThighL/ShinL", &Pose::shinL);
   track("Hips/ThighR", &Pose::thighR);
   track("Hips/ThighR/ShinR", &Pose::shinR);
+  std::vector<Keyframe<bool>> held;
+  for (const Key& key : keys) held.push_back({key.time, key.pose.ballInHands});
+  clip->Active(std::string("Hips/Spine/UpperArmR/ForearmR/Hands/") + kHeldBallName,
+               std::move(held));
   return clip;
 }
 
@@ -120,13 +126,15 @@ std::shared_ptr<const AnimationClip> ThrowingClip() {
   release.forearmL = release.forearmR = {-5.0f, 0.0f, 0.0f};
   release.spine = {12.0f, 0.0f, 0.0f};
   release.head = {4.0f, 0.0f, 0.0f};
+  release.ballInHands = false;  // the ball leaves the hands half a second after the release
   Pose followThrough = Standing();
+  followThrough.ballInHands = false;
   followThrough.upperArmL = {-45.0f, 0.0f, 0.0f};
   followThrough.upperArmR = {-45.0f, 0.0f, 0.0f};
   followThrough.forearmL = followThrough.forearmR = {-30.0f, 0.0f, 0.0f};
   followThrough.spine = {6.0f, 0.0f, 0.0f};
   return Clip(0.6f, AnimationClip::Wrap::Once,
-              {{0.0f, Crouched()}, {0.12f, extended}, {0.28f, release}, {0.6f, followThrough}});
+              {{0.0f, Crouched()}, {0.3f, extended}, {0.5f, release}, {0.6f, followThrough}});
 }
 
 std::shared_ptr<const AnimationClip> WinClip() {

@@ -23,6 +23,10 @@ class Scene;
 class SkinnedMeshRenderer;
 class Transform;
 
+// A ball the figure holds: an object of this name under FigureParts::hands, which the throw
+// animation hides from the moment the ball leaves the hands.
+inline constexpr const char* kHeldBallName = "HeldBall";
+
 // The three slots of the figure's mesh.
 struct FigureLook {
   std::shared_ptr<Material> shoes;    // slot 0

@@ -1,7 +1,9 @@
+#include "content/player/BasketEffects.h"
 #include "content/scene/SceneParts.h"
 #include "content/track/Track.h"
 #include "game/flow/GameManager.h"
 #include "game/opponents/EnemyController.h"
+#include "game/player/PlayerController.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
@@ -34,11 +36,16 @@ Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data
   // net): 18 in all, as many as a net can follow.
   setup.allBalls.insert(setup.allBalls.end(), opponents.balls.begin(), opponents.balls.end());
   setup.mainTimer = kDuelSeconds;
+  setup.allBalls.insert(setup.allBalls.end(), player.ballColliders.begin(),
+                        player.ballColliders.end());
+  // The player's thrower scores through the match controller and shakes the camera.
+  player.controller->setup.gameManager = RefTo(manager);
+  player.controller->setup.cameraAnimator = cameraAnimator;
   // The duel stations of the player and the opponent, along the track in front of the duel's
   // basket (z 6), taken in turn after each scoring throw.
   setup.versusModePlayerPositions = {Vec3(0, 0, 0), Vec3(0, 0, -1.5f), Vec3(0, 0, 1.5f)};
   setup.versusModeEnemyPositions = setup.versusModePlayerPositions;
-  SetUpTrack(scene, setup, {});
+  SetUpTrack(scene, setup, {FitBasketSensors});
   return RefTo(manager);
 }
 

@@ -25,6 +25,7 @@ struct PlayerPart {
   Ref<PlayerController> controller;
   Ref<GameObject> wrapper;      // the holder; its position is the player's place on the track
   Ref<GameObject> skinWrapper;  // the outfit figures, the worn one active
+  std::vector<Ref<SphereCollider>> ballColliders;  // the pooled balls', for the nets
 };
 
 struct OpponentsPart {
@@ -49,8 +50,10 @@ Ref<DataManager> BuildDataManager(Scene& scene);
 Ref<KnifeShopManager> BuildKnifeShop(Scene& scene, const Ref<DataManager>& data);
 // The ball-skin shop, which also makes the level-passed offer.
 Ref<FruitShopManager> BuildFruitShop(Scene& scene, const Ref<DataManager>& data);
-// The player's holder, tagged "player", with its figure holder and outfit figures.
-PlayerPart BuildPlayer(Scene& scene);
+// The player's thrower, tagged "player": its holder with the worn figure, its balls, its arcs
+// and the effects of its scores, dressed from the outfit shop's catalogue.
+PlayerPart BuildPlayer(Scene& scene, const Ref<DataManager>& data,
+                       const Ref<KnifeShopManager>& shop);
 // Four race opponents on the parallel tracks and the duel opponent, each in its holder with its
 // balls, dressed from the outfit shop's catalogue.
 OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop);

@@ -7,7 +7,13 @@
 
 namespace swish {
 
-void BallPoolingController::Start() {
+BallPoolingController::BallPoolingController() {
+  RegisterCall("InvokeParticlesPlay", [this] { InvokeParticlesPlay(); });
+}
+
+void BallPoolingController::Start() { InvokeParticlesPlay(); }
+
+void BallPoolingController::InvokeParticlesPlay() {
   if (ParticleSystem* particles = setup.ballParticles.get()) particles->Play();
 }
 

@@ -4,14 +4,21 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
 #include "platform/scene/Transform.h"
+#include "platform/ui/Widget.h"
 
 namespace swish {
 namespace {
 
 Vec3 Blend(const Vec3& a, const Vec3& b, float f) { return glm::mix(a, b, f); }
 Quat Blend(const Quat& a, const Quat& b, float f) { return glm::slerp(a, b, f); }
+Color32 Blend(const Color32& a, const Color32& b, float f) {
+  const Vec4 mixed = glm::round(glm::mix(Vec4(a.r, a.g, a.b, a.a), Vec4(b.r, b.g, b.b, b.a), f));
+  return {static_cast<std::uint8_t>(mixed.r), static_cast<std::uint8_t>(mixed.g),
+          static_cast<std::uint8_t>(mixed.b), static_cast<std::uint8_t>(mixed.a)};
+}
 // Flags switch at their key rather than blending.
 bool Blend(bool a, bool /*b*/, float /*f*/) { return a; }
 
@@ -86,6 +93,12 @@ AnimationClip& AnimationClip::Active(std::string path, std::vector<Keyframe<bool
   return *this;
 }
 
+AnimationClip& AnimationClip::Color(std::string path, std::vector<Keyframe<Color32>> keys,
+                                    Ease ease) {
+  colors_.push_back(MakeTrack(std::move(path), std::move(keys), ease));
+  return *this;
+}
+
 float AnimationClip::ClipTime(double seconds) const {
   if (!(seconds > 0.0) || length_ <= 0.0f) return 0.0f;
   if (wrap_ == Wrap::Loop) return static_cast<float>(std::fmod(seconds, double{length_}));
@@ -100,6 +113,10 @@ void AnimationClip::Apply(Transform& root, double seconds) const {
   ApplyTracks(rotations_, root, t, [](Transform& x, const Quat& q) { x.SetLocalRotation(q); });
   ApplyTracks(scales_, root, t, [](Transform& x, const Vec3& v) { x.SetLocalScale(v); });
   ApplyTracks(actives_, root, t, [](Transform& x, bool on) { x.gameObject().SetActive(on); });
+  ApplyTracks(colors_, root, t, [](Transform& x, const Color32& c) {
+    for (Widget* widget : x.gameObject().GetComponents<Widget>()) widget->SetColor(c);
+    for (TextMesh* text : x.gameObject().GetComponents<TextMesh>()) text->setup.color = c;
+  });
 }
 
 Transform* FindByPath(Transform& root, std::string_view path) {

@@ -7,7 +7,7 @@
 //   bounce->Position("basket", {{0.0f, {0, 0, 0}}, {1.0f, {0, 1.5f, 0}}, {2.0f, {0, 0, 0}}},
 //                    Ease::SmoothStep);
 //
-// Between keys values are interpolated linearly (positions, scales, euler angles), spherically
+// Between keys values are interpolated linearly (positions, scales, euler angles, colours), spherically
 // (quaternions) or not at all (active flags switch at their key); before the first key a track
 // holds its first value, after the last key its last. A track whose path names no object does
 // nothing, so one clip can serve figures that lack a part.
@@ -58,6 +58,10 @@ class AnimationClip {
   AnimationClip& Scale(std::string path, std::vector<Keyframe<Vec3>> keys,
                        Ease ease = Ease::Linear);
   AnimationClip& Active(std::string path, std::vector<Keyframe<bool>> keys);
+  // The colour of the widgets (UI images, labels) and 3D text labels on the object, channel by
+  // channel; fades and flashes of effects.
+  AnimationClip& Color(std::string path, std::vector<Keyframe<Color32>> keys,
+                       Ease ease = Ease::Linear);
 
   float Length() const { return length_; }
   Wrap wrap() const { return wrap_; }
@@ -77,6 +81,7 @@ class AnimationClip {
   std::vector<Track<Quat>> rotations_;
   std::vector<Track<Vec3>> scales_;
   std::vector<Track<bool>> actives_;
+  std::vector<Track<Color32>> colors_;
 };
 
 // The descendant of `root` named by a path of object names joined by '/'; "" is `root` itself.

@@ -14,7 +14,10 @@ namespace swish {
 class LineRenderer : public RenderComponent<LineRenderer> {
  public:
   struct Setup {
-    float width = 0.1f;  // scene units
+    float width = 0.1f;  // scene units, at the first point
+    // At the last point, the width between going evenly from one to the other; below 0: the
+    // same as `width`.
+    float endWidth = -1.0f;
     Color32 color;
     // Optional; its colour tints `color`.
     std::shared_ptr<Material> material;

@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/ContactShadow.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
@@ -36,8 +37,21 @@ void GatherLines(const RenderWorld& world, RenderFrame& frame) {
     if (line->positionCount() < 2) continue;  // a single point draws nothing
     const auto first = static_cast<std::uint32_t>(frame.linePoints.size());
     line->AppendWorldPoints(frame.linePoints);
+    const float endWidth = line->setup.endWidth < 0.0f ? line->setup.width : line->setup.endWidth;
     frame.lines.push_back({first, static_cast<std::uint32_t>(line->positionCount()),
-                           line->setup.width, line->DrawColor()});
+                           line->setup.width, endWidth, line->DrawColor()});
+  }
+}
+
+void GatherDebugLines(const Scene& scene, RenderFrame& frame) {
+  const DebugLines* debug = scene.GetSystem<DebugLines>();
+  if (!debug) return;
+  for (const DebugLines::Segment& segment : debug->Segments()) {
+    const auto first = static_cast<std::uint32_t>(frame.linePoints.size());
+    frame.linePoints.push_back(segment.from);
+    frame.linePoints.push_back(segment.to);
+    frame.lines.push_back(
+        {first, 2, DebugLines::kWidth, DebugLines::kWidth, segment.color.ToLinear()});
   }
 }
 
@@ -104,6 +118,7 @@ void GatherRenderFrame(Scene& scene, float aspect, RenderFrame& frame) {
   GatherCameraAndLight(scene, world, aspect, frame);
   GatherMeshes(world, frame);
   GatherLines(world, frame);
+  GatherDebugLines(scene, frame);
   GatherEffects(world, frame);
 }
 

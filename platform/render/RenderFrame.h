@@ -29,7 +29,8 @@ struct MeshDraw {
 struct LineDraw {
   std::uint32_t firstPoint = 0;  // into RenderFrame::linePoints
   std::uint32_t pointCount = 0;
-  float width = 0.1f;
+  float width = 0.1f;     // at the first point
+  float endWidth = 0.1f;  // at the last point
   Vec4 color{1.0f};
 };
 

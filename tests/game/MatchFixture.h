@@ -5,6 +5,7 @@
 // time frame by frame and read the labels, the panels, the store and the analytics lines.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "game/flow/GameManager.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
+#include "tests/game/PlayerRig.h"
 #include "tests/game/TinyTrack.h"
 #include "tests/platform/scene/SceneFixture.h"
 
@@ -27,6 +29,7 @@ class MatchFixture : public ::testing::Test {
  protected:
   MatchFixture() {
     GameManager::ResetStatics();
+    PlayerController::ResetStatics();
     Scene& scene = fixture.scene;
 
     GameObject& dataObject = scene.CreateGameObject("DataManager");
@@ -49,10 +52,13 @@ class MatchFixture : public ::testing::Test {
     manager = &managerObject.AddComponent<GameManager>();
     GameManager::Setup& s = manager->setup;
     s.dataManager = RefTo(*data);
-    s.playerController = RefTo(player.AddComponent<PlayerController>());
+    rig.emplace(scene, *data, player, wrapper, *figure);
+    s.playerController = RefTo(*rig->controller);
+    rig->controller->setup.gameManager = RefTo(*manager);
     s.playerWrapper = RefTo(wrapper);
     s.skinWrapper = RefTo(skins);
     s.cameraAnimator = RefTo(scene.CreateGameObject("CameraRig").AddComponent<Animator>());
+    rig->controller->setup.cameraAnimator = s.cameraAnimator;
     s.mainTimer = 30.0f;
     FillTinyTrack(s);
     for (int i = 1; i <= 4; ++i) {
@@ -92,7 +98,10 @@ class MatchFixture : public ::testing::Test {
     fruitShop.setup.gameManager = RefTo(*manager);
     s.fruitShopManager = RefTo(fruitShop);
   }
-  ~MatchFixture() override { GameManager::ResetStatics(); }
+  ~MatchFixture() override {
+    GameManager::ResetStatics();
+    PlayerController::ResetStatics();
+  }
 
   // Starts the scene and runs its first frame, in which the match controller shows the menu.
   void StartScene() {
@@ -112,6 +121,7 @@ class MatchFixture : public ::testing::Test {
   DataManager* data = nullptr;
   GameManager* manager = nullptr;
   GameObject* figure = nullptr;
+  std::optional<PlayerRig> rig;  // the player's thrower, fully wired
 };
 
 }  // namespace swish::testing

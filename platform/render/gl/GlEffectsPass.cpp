@@ -119,8 +119,9 @@ void GlEffectsPass::BuildLines(const RenderFrame& frame) {
       const Vec3 along = p[std::min(i + 1, n - 1)] - p[i > 0 ? i - 1 : 0];
       Vec3 side = glm::cross(along, eye - p[i]);
       const float length = glm::length(side);
-      side = length > 1e-6f ? side * (line.width * 0.5f / length) : Vec3(0);
       const float v = static_cast<float>(i) / static_cast<float>(n - 1);
+      const float width = glm::mix(line.width, line.endWidth, v);
+      side = length > 1e-6f ? side * (width * 0.5f / length) : Vec3(0);
       vertices_.push_back({p[i] - side, Vec2(0, v), line.color});
       vertices_.push_back({p[i] + side, Vec2(1, v), line.color});
     }

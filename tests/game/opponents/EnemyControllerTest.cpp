@@ -280,6 +280,7 @@ TEST_F(EnemyControllerTest, CatchUpMovesOnlyAnOpponentMoreThanAMetreBehind) {
       {0.0f, 3, 0.0f},     // past the last standing point: nowhere to go
   };
   StartLevel();
+  manager->setup.playerWrapper->transform().SetPosition(Vec3(0.0f, 0.0f, 30.5f));
   for (const Case& c : cases) {
     SCOPED_TRACE(c.holderZ);
     enemy->ResetEnemy();

@@ -1,0 +1,15 @@
+#pragma once
+// The effects of a scoring throw that play over the whole screen: a white flash ("SplashAnimator")
+// and the word "SWISH!" popping up in the upper half ("svoosh"). Each rests invisible in its
+// animator's default state until its state is played.
+#include "platform/scene/Ref.h"
+
+namespace swish {
+
+class Animator;
+class Scene;
+
+Ref<Animator> BuildScreenSplash(Scene& scene);
+Ref<Animator> BuildSwooshText(Scene& scene);
+
+}  // namespace swish

@@ -1,0 +1,26 @@
+#include "game/player/CoinController.h"
+
+#include "game/flow/GameManager.h"
+#include "game/progress/DataManager.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Haptics.h"
+
+namespace swish {
+
+void CoinController::Start() {
+  if (GameObject* store = scene().FindWithTag("datamanager"))
+    if (auto* data = store->GetComponent<DataManager>()) setup.dataManager = RefTo(*data);
+}
+
+void CoinController::OnTriggerEnter(GameObject& other) {
+  if (!isActive || !other.CompareTag("ball")) return;
+  if (setup.particleObject) setup.particleObject->Play();
+  if (setup.coin) setup.coin->SetActive(false);
+  setup.dataManager->AddGems(1);
+  if (GameManager::tapticStatus)
+    if (Haptics* haptics = scene().services().haptics) haptics->LightImpact();
+  isActive = false;
+}
+
+}  // namespace swish

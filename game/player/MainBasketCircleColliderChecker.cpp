@@ -1,0 +1,15 @@
+#include "game/player/MainBasketCircleColliderChecker.h"
+
+#include "game/player/PlayerController.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+
+namespace swish {
+
+void MainBasketCircleColliderChecker::OnCollisionEnter(GameObject& other) {
+  if (!other.CompareTag("ball")) return;
+  found.Player(scene()).CircleCollided();
+  if (Log* log = scene().services().log) log->Info("circlecollided");
+}
+
+}  // namespace swish
