@@ -11,7 +11,9 @@ void BuildGameOverPanel(UiKit& kit, GameManager& manager) {
   GameObject& panel = kit.Screen("GameOverCanvas");
   Transform* in = &panel.transform();
   GameManager::Setup& s = manager.setup;
-  Transform* c = &kit.EndOfLevelCard(*in, "LEVEL FAILED", kRed);
+  Text& title = kit.EndOfLevelCard(*in, "LEVEL FAILED", kRed);
+  s.gameOverTitle = RefTo(title);
+  Transform* c = title.transform().Parent();
   s.gameOverScore = RefTo(kit.Label(
       "Score", c, RectTransform::At({0.5f, 0.0f}, {0, 160}, {860, 170}), "0", 150.0f, kInk));
   s.gameOverBestScore = RefTo(kit.Label(

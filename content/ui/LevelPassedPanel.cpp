@@ -99,7 +99,7 @@ void BuildLevelPassedPanel(UiKit& kit, GameManager& manager) {
   GameObject& panel = kit.Screen("LevelPassedCanvas");
   Transform* in = &panel.transform();
   GameManager::Setup& s = manager.setup;
-  Transform* c = &kit.EndOfLevelCard(*in, "LEVEL PASSED!", kTealDark);
+  Transform* c = kit.EndOfLevelCard(*in, "LEVEL PASSED!", kTealDark).transform().Parent();
   s.levelPassedScore = RefTo(kit.Label(
       "Score", c, RectTransform::At({0.5f, 0.0f}, {0, 150}, {860, 100}), "Score 0", 84.0f, kInk));
   s.levelPassedBestScore = RefTo(kit.Label(

@@ -21,6 +21,8 @@ Sprite CoinSprite() {
   return coin;
 }
 
+UiKit::UiKit(Scene& scene) : scene_(scene), root_(&Group("UI", nullptr).transform()) {}
+
 GameObject& UiKit::Group(std::string name, Transform* parent) {
   GameObject& object = scene_.CreateGameObject(std::move(name), parent);
   auto& panel = object.AddComponent<Panel>();
@@ -30,7 +32,7 @@ GameObject& UiKit::Group(std::string name, Transform* parent) {
 }
 
 GameObject& UiKit::Screen(std::string name) {
-  GameObject& panel = Group(std::move(name), nullptr);
+  GameObject& panel = Group(std::move(name), root_);
   panel.SetActive(false);
   return panel;
 }
@@ -40,13 +42,12 @@ void UiKit::Shade(Transform& panel, Color32 color) {
   Card("Shade", &panel, RectTransform::Stretch(), color, 0).setup.raycastTarget = true;
 }
 
-Transform& UiKit::EndOfLevelCard(Transform& panel, std::string title, Color32 titleColor) {
+Text& UiKit::EndOfLevelCard(Transform& panel, std::string title, Color32 titleColor) {
   Shade(panel);
   Panel& card = Card("Card", &panel,
                      RectTransform::At({0.5f, 0.0f}, {0.0f, 200.0f}, {940.0f, 620.0f}), kCard, 48);
-  Label("Title", &card.transform(), RectTransform::At({0.5f, 0.0f}, {0, 30}, {860, 110}),
-        std::move(title), 96.0f, titleColor);
-  return card.transform();
+  return Label("Title", &card.transform(), RectTransform::At({0.5f, 0.0f}, {0, 30}, {860, 110}),
+               std::move(title), 96.0f, titleColor);
 }
 
 Panel& UiKit::Card(std::string name, Transform* parent, const RectTransform& rect, Color32 color,

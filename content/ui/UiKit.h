@@ -39,22 +39,24 @@ inline constexpr Color32 kSoftInk{27, 38, 74, 150};
 // A sprite for the coin icon.
 Sprite CoinSprite();
 
-// Builds widgets under one parent; every part is positioned with a RectTransform.
+// Builds widgets; every part is positioned with a RectTransform. The panels hang under one root
+// object, "UI", so that they are drawn in the order they are built, whenever each is first shown.
 class UiKit {
  public:
-  explicit UiKit(Scene& scene) : scene_(scene) {}
+  explicit UiKit(Scene& scene);
 
   Scene& scene() const { return scene_; }
 
   // A plain object that only groups, filling its parent.
   GameObject& Group(std::string name, Transform* parent);
-  // A panel of the screen flow: a group filling the canvas, hidden until the flow shows it.
+  // A panel of the screen flow under the root: a group filling the canvas, hidden until the flow
+  // shows it.
   GameObject& Screen(std::string name);
   // Darkens what is behind a panel, and keeps it from being tapped.
   void Shade(Transform& panel, Color32 color = kShade);
   // An end-of-level panel: the scene darkened, and a card with its title above the standings
-  // board. Returns the card, for the rest of its contents.
-  Transform& EndOfLevelCard(Transform& panel, std::string title, Color32 titleColor);
+  // board. Returns the card's title; the rest of its contents go on the title's parent.
+  Text& EndOfLevelCard(Transform& panel, std::string title, Color32 titleColor);
   Panel& Card(std::string name, Transform* parent, const RectTransform& rect, Color32 color,
               float cornerRadius = 36.0f);
   Text& Label(std::string name, Transform* parent, const RectTransform& rect, std::string text,
@@ -73,6 +75,7 @@ class UiKit {
 
  private:
   Scene& scene_;
+  Transform* root_;
 };
 
 }  // namespace ui

@@ -135,8 +135,10 @@ class GameManager : public Component {
     Ref<LeaderBoardManager> leaderBoardManager;
     Ref<KnifeShopManager> knifeShopManager;
     Ref<FruitShopManager> fruitShopManager;
-    // The game-over panel's revive control, offered after a knock-down in a race only.
+    // The game-over panel's revive control, offered after a knock-down in a race only, and its
+    // title, which tells a knock-down from a lost level.
     Ref<GameObject> gameOverReviveObject;
+    Ref<Text> gameOverTitle;
   };
   Setup setup;
 

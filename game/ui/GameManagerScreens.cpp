@@ -122,6 +122,7 @@ void GameManager::GameOverUI() {
   SetPanels({.gameOver = true, .standings = true});  // over the game or duel panel
   // Revive resumes a race that is still being played: only a knock-down in a race leaves one.
   Show(setup.gameOverReviveObject, isPaused && !isVersusMode);
+  SetLabel(setup.gameOverTitle, isPaused ? "KNOCKED DOWN!" : "LEVEL FAILED");
   if (LeaderBoardManager* board = setup.leaderBoardManager.get()) board->InitGameOverLeaderBoard();
   SetLabel(setup.gameOverScore, std::to_string(score));
   SetLabel(setup.gameOverBestScore, "Best " + std::to_string(Data().GetScore()));

@@ -54,7 +54,7 @@ TEST_F(ScoreTest, TheDecayStopsAtAnEmptyBarAndNeverLowersTheMultiplier) {
     EXPECT_EQ(Bar().fillAmount(), 0.0f) << fill;
   }
   EXPECT_EQ(Multiplier(), "X5");
-  manager->ResetScoreMultiplySlider();
+  manager->GoToMenuUI();  // the next race is built behind the menu
   EXPECT_EQ(Multiplier(), "1X");
   EXPECT_EQ(Bar().fillAmount(), 0.0f);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/FruitShopManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
 #include "platform/ui/Button.h"
@@ -119,6 +120,7 @@ TEST_F(ScreensTest, GameOverShowsTheOldBestAndTheShareOfTheTrackCleared) {
   EXPECT_EQ(Label(manager->setup.gameOverBestScore), "Best 500");
   EXPECT_EQ(Label(manager->setup.gameOverPercentage), "50% Cleared ");
   EXPECT_FALSE(Shown(manager->setup.gameOverReviveObject)) << "a lost race cannot be revived";
+  EXPECT_EQ(Label(manager->setup.gameOverTitle), "LEVEL FAILED");
 
   manager->GameOverGoToMenu();
   manager->ShowTutorial();
@@ -127,12 +129,45 @@ TEST_F(ScreensTest, GameOverShowsTheOldBestAndTheShareOfTheTrackCleared) {
   EXPECT_TRUE(Shown(manager->setup.gameOverCanvas));
   EXPECT_EQ(Label(manager->setup.gameOverPercentage), "0% Cleared ");
   EXPECT_TRUE(Shown(manager->setup.gameOverReviveObject)) << "a knock-down can";
+  EXPECT_EQ(Label(manager->setup.gameOverTitle), "KNOCKED DOWN!");
 }
 
-TEST_F(ScreensTest, WithNoSkinAffordableThePanelOffersContinue) {
+// Skins 1 to 3 at 100, 200 and 400 coins, each picture told apart by its red channel; a passed
+// level pays 100 before the offer is made.
+class OfferTest : public ScreensTest {
+ protected:
+  void SetUp() override {
+    FruitShopManager& shop = *manager->setup.fruitShopManager;
+    shop.setup.skinPrices = {0, 100, 200, 400};
+    for (std::uint8_t id = 0; id < 4; ++id)
+      manager->setup.fruitSkinSprites.push_back(Sprite::Gradient({id, 0, 0, 255}, {}));
+    ScreensTest::SetUp();
+  }
+  bool Offered() const {
+    EXPECT_NE(Shown(manager->setup.levelPassedCanvasUnlockObject),
+              Shown(manager->setup.levelPassedCanvasContinueObject));
+    return Shown(manager->setup.levelPassedCanvasUnlockObject);
+  }
+};
+
+TEST_F(OfferTest, TheFirstSkinCheaperThanTheCoinsIsOfferedElseContinue) {
+  data->SetGemCount(150);  // 250 after the pass
   PlayAndPass();
-  EXPECT_FALSE(Shown(manager->setup.levelPassedCanvasUnlockObject));
-  EXPECT_TRUE(Shown(manager->setup.levelPassedCanvasContinueObject));
+  ASSERT_TRUE(Offered());
+  EXPECT_EQ(Label(manager->setup.unlockedSkinPrice), "100");
+  EXPECT_EQ(manager->setup.unlockedSkinImage->setup.sprite.top.r, 1);
+
+  manager->setup.fruitShopManager->UnlockSkin();  // 150 left: skin 2 costs more
+  EXPECT_TRUE(Shown(manager->setup.menuCanvas));
+  data->SetGemCount(100);  // 200 after the pass: exactly skin 2's price
+  PlayAndPass();
+  EXPECT_FALSE(Offered());
+
+  data->SetGemCount(10000);
+  manager->GoToFruitShopUI();
+  for (const int id : {2, 3}) manager->setup.fruitShopManager->OnSkinButtonClick(id);
+  PlayAndPass();
+  EXPECT_FALSE(Offered()) << "every skin owned";
 }
 
 TEST_F(ScreensTest, TheHapticsButtonTogglesAndShowsItsDisabler) {

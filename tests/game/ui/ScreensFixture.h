@@ -26,7 +26,7 @@ class ScreensFixture : public MatchFixture {
       object.SetActive(false);
       *panel = RefTo(object);
     }
-    for (Ref<Text>* label : {&s.levelPassedScore, &s.unlockedSkinPrice})
+    for (Ref<Text>* label : {&s.levelPassedScore, &s.unlockedSkinPrice, &s.gameOverTitle})
       *label = RefTo(scene.CreateGameObject("Label").AddComponent<Text>());
     for (Ref<Image>* image :
          {&s.currentEnvironment, &s.nextEnvironment, &s.unlockedEnvironment, &s.unlockedSkinImage})
