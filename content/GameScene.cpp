@@ -4,6 +4,7 @@
 #include "content/shop/ShopCatalogue.h"
 #include "content/ui/GameUi.h"
 #include "game/flow/GameManager.h"
+#include "game/player/PlayerController.h"
 #include "game/progress/FruitShopManager.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -38,7 +39,9 @@ void BuildGameScene(Scene& scene) {
   game->setup.knifeShopManager = knifeShop;
   game->setup.fruitShopManager = fruitShop;
   game->setup.fruitSkinSprites = BallSkinSprites();
-  BuildUi(scene, *game);
+  const UiPart ui = BuildUi(scene, *game);
+  // The label over the figure reads the menu's name field.
+  player.controller->setup.nameInput = ui.nameInput;
 }
 
 }  // namespace swish

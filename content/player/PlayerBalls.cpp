@@ -26,7 +26,10 @@ std::shared_ptr<const Mesh> BallMesh() {
 
 ParticleSystem::Setup BallTrail(const std::vector<Color32>& colors) {
   ParticleSystem::Setup trail;
-  trail.looping = true;
+  // Behind a ball in flight only: each launch starts it again, and it is done by the time the
+  // ball has come down.
+  trail.looping = false;
+  trail.duration = 1.6f;
   trail.ratePerSecond = 45.0f;
   trail.lifetime = 0.35f;
   trail.startSpeedMin = 0.0f;

@@ -9,6 +9,7 @@
 #include "content/player/ScreenEffects.h"
 #include "content/scene/SceneParts.h"
 #include "content/shop/ShopCatalogue.h"
+#include "game/player/KnockDownSensor.h"
 #include "game/player/MissHint.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TrajectoryRenderer.h"
@@ -32,7 +33,7 @@ constexpr Vec3 kThrowPoint{0.0f, 2.2f, 0.0f};
 // farthest (10.5 m) under the scene's gravity of 19.62; one frame of charge changes the speed
 // by about 1.6 %.
 constexpr float kPower = 0.75f;
-constexpr Vec3 kNameLabelPlace{0.0f, 2.65f, 0.0f};
+constexpr Vec3 kNameLabelPlace{0.0f, 2.35f, 0.0f};  // just over the head
 
 GameObject& BuildCrown(Scene& scene, Transform& head) {
   GameObject& crown = scene.CreateGameObject("Crown", &head);
@@ -137,12 +138,15 @@ PlayerPart BuildPlayer(Scene& scene, const Ref<DataManager>& data,
       RefTo(*BuildHeldBall(scene, figure.hands->transform(), catalogue.GetBallMaterial(0))
                  .GetComponent<MeshRenderer>());
   s.playerCrown = RefTo(BuildCrown(scene, figure.head->transform()));
+  auto& knockDown = figure.root->AddComponent<KnockDownSensor>();
+  knockDown.setup.bodyCenter = FigureBodyBox().center;
+  knockDown.setup.bodySize = FigureBodyBox().size;
 
   GameObject& throwPoint = scene.CreateGameObject("BallThrowPosition", &wrapper.transform());
   throwPoint.transform().SetLocalPosition(kThrowPoint);
   s.ballThrowPosition = RefTo(throwPoint);
 
-  PlayerPart part{RefTo(controller), RefTo(wrapper), RefTo(skins), {}};
+  PlayerPart part{RefTo(controller), RefTo(wrapper), RefTo(skins), {}, RefTo(knockDown)};
   for (int i = 0; i < kPlayerBallCount; ++i) {
     GameObject& ball = BuildPlayerBall(scene, i, catalogue.GetBallMaterial(0));
     s.balls.push_back(RefTo(ball));

@@ -3,6 +3,7 @@
 #include "content/track/Track.h"
 #include "game/flow/GameManager.h"
 #include "game/opponents/EnemyController.h"
+#include "game/player/KnockDownSensor.h"
 #include "game/player/PlayerController.h"
 #include "platform/scene/Scene.h"
 
@@ -41,6 +42,7 @@ Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data
   // The player's thrower scores through the match controller and shakes the camera.
   player.controller->setup.gameManager = RefTo(manager);
   player.controller->setup.cameraAnimator = cameraAnimator;
+  player.knockDown->setup.gameManager = RefTo(manager);
   // The duel stations of the player and the opponent, along the track in front of the duel's
   // basket (z 6), taken in turn after each scoring throw.
   setup.versusModePlayerPositions = {Vec3(0, 0, 0), Vec3(0, 0, -1.5f), Vec3(0, 0, 1.5f)};

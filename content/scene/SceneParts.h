@@ -17,6 +17,7 @@ class FruitShopManager;
 class GameManager;
 class GameObject;
 class KnifeShopManager;
+class KnockDownSensor;
 class PlayerController;
 class Scene;
 class SphereCollider;
@@ -26,6 +27,7 @@ struct PlayerPart {
   Ref<GameObject> wrapper;      // the holder; its position is the player's place on the track
   Ref<GameObject> skinWrapper;  // the outfit figures, the worn one active
   std::vector<Ref<SphereCollider>> ballColliders;  // the pooled balls', for the nets
+  Ref<KnockDownSensor> knockDown;                  // on the worn figure
 };
 
 struct OpponentsPart {

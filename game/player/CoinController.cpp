@@ -8,7 +8,10 @@
 
 namespace swish {
 
-void CoinController::Start() {
+// At once when the coin is made: a ball can fly through it in the very next physics step, before
+// the coin's first frame.
+void CoinController::Awake() {
+  if (setup.dataManager) return;
   if (GameObject* store = scene().FindWithTag("datamanager"))
     if (auto* data = store->GetComponent<DataManager>()) setup.dataManager = RefTo(*data);
 }

@@ -15,12 +15,12 @@ class CoinController : public Component {
   struct Setup {
     Ref<ParticleSystem> particleObject;  // the sparkle of a collected coin
     Ref<GameObject> coin;                // the visible body, hidden once collected
-    // The store; found by its tag "datamanager" when the coin starts.
+    // The store; when unset, found by its tag "datamanager" as the coin is made.
     Ref<DataManager> dataManager;
   };
   Setup setup;
 
-  void Start() override;
+  void Awake() override;
   void OnTriggerEnter(GameObject& other) override;
 
   bool IsActive() const { return isActive; }
