@@ -9,7 +9,8 @@
 // One class, split by role over several files:
 //   game/flow/GameManagerMatch.cpp       scene start, start / pass / lose a level, the duel
 //                                         countdown (frame tick), knock-down, revive, back to menu
-//   game/flow/GameManagerLevelBuild.cpp  the level build behind the menu and its delayed calls
+//   game/flow/GameManagerLevelBuild.cpp  the level build behind the menu, its delayed calls and
+//                                         the race queries of the basket sensors
 //   game/ui/GameManagerScore.cpp         the score, the multiplier bar, the compact number format
 //   game/ui/GameManagerScreens.cpp       the panels and their labels
 #include <optional>

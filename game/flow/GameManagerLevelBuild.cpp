@@ -125,6 +125,8 @@ void GameManager::ResetForBuild(bool race) {
   scene().time().SetTimeScale(1.0f);
   gameStarted = false;
   CancelInvoke("InvokeGameStarted");
+  // A coin row still pending from the build before would be laid on this track too.
+  CancelInvoke("InvokeInitCoins");
   // In a duel too: a figure knocked down in a duel would otherwise fall on behind the menu, and
   // the next knock-down would keep that fallen pose as the one to revive to.
   PutKnockedDownFigureBack();
