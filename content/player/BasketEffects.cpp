@@ -3,9 +3,11 @@
 #include "content/track/Basket.h"
 #include "game/player/FirstBasketColliderChecker.h"
 #include "game/player/MainBasketCircleColliderChecker.h"
+#include "game/player/NetCatch.h"
 #include "game/player/RisingScoreText.h"
 #include "game/player/SecondBasketColliderCheck.h"
 #include "platform/animation/Animator.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleSystem.h"
@@ -87,12 +89,23 @@ std::shared_ptr<Material> GreenMaterial() {
   return green;
 }
 
+// The top of the net, inside the rim, down to where the net has narrowed.
+void AddNetCatch(Scene& scene, Transform& hoop) {
+  GameObject& netCatch = scene.CreateGameObject("NetCatch", &hoop);
+  netCatch.transform().SetLocalPosition(Vec3(0.0f, -0.17f, 0.0f));
+  auto& box = netCatch.AddComponent<BoxCollider>();
+  box.setup.isTrigger = true;
+  box.setup.size = Vec3(0.64f, 0.3f, 0.64f);
+  netCatch.AddComponent<NetCatch>();
+}
+
 }  // namespace
 
 void FitBasketSensors(const BasketSensorVolumes& volumes) {
   Scene& scene = volumes.basket.scene();
   volumes.upperTrigger.AddComponent<FirstBasketColliderChecker>();
   volumes.rim.AddComponent<MainBasketCircleColliderChecker>();
+  AddNetCatch(scene, volumes.hoop);
   auto& lower = volumes.lowerTrigger.AddComponent<SecondBasketColliderCheck>();
   SecondBasketColliderCheck::Setup& s = lower.setup;
   s.basketParticles = RefTo(AddBurst(scene, "BasketParticles", volumes.hoop, {255, 140, 40, 255},

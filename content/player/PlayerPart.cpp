@@ -29,10 +29,12 @@ namespace {
 
 // The throw point: straight above the holder, where the raised hands let the ball go.
 constexpr Vec3 kThrowPoint{0.0f, 2.2f, 0.0f};
-// Throw strength: a hold of about 1.0 s reaches the nearest basket (6 m) and about 1.35 s the
+// Throw strength: a hold of about 1.3 s reaches the nearest basket (6 m) and about 1.7 s the
 // farthest (10.5 m) under the scene's gravity of 19.62; one frame of charge changes the speed
-// by about 1.6 %.
-constexpr float kPower = 0.75f;
+// by about 1.25 %, which leaves a window of three to five frames that score from every
+// standing point, the farthest included (measured by the throw's play tests). With 0.75 the
+// far basket's window shrank to a frame or two.
+constexpr float kPower = 0.6f;
 constexpr Vec3 kNameLabelPlace{0.0f, 2.35f, 0.0f};  // just over the head
 
 GameObject& BuildCrown(Scene& scene, Transform& head) {
