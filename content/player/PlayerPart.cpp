@@ -140,7 +140,8 @@ PlayerPart BuildPlayer(Scene& scene, const Ref<DataManager>& data,
       RefTo(*BuildHeldBall(scene, figure.hands->transform(), catalogue.GetBallMaterial(0))
                  .GetComponent<MeshRenderer>());
   s.playerCrown = RefTo(BuildCrown(scene, figure.head->transform()));
-  auto& knockDown = figure.root->AddComponent<KnockDownSensor>();
+  auto& knockDown = scene.CreateGameObject("BodySensor", &figure.root->transform())
+                        .AddComponent<KnockDownSensor>();
   knockDown.setup.bodyCenter = FigureBodyBox().center;
   knockDown.setup.bodySize = FigureBodyBox().size;
 

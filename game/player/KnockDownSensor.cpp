@@ -1,5 +1,7 @@
 #include "game/player/KnockDownSensor.h"
 
+#include <algorithm>
+
 #include "game/flow/GameManager.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,6 +17,14 @@ Rigidbody* BodyOf(GameObject& object) {
     if (auto* body = at->gameObject().GetComponent<Rigidbody>()) return body;
   return nullptr;
 }
+
+// The sensor sits on a child of the figure, so that the figure's own collider is the one the
+// knock-down adds.
+GameObject* FigureOf(const Component& sensor) {
+  Transform* parent = sensor.transform().Parent();
+  return parent ? &parent->gameObject() : nullptr;
+}
+
 }  // namespace
 
 void KnockDownSensor::Awake() {
@@ -22,7 +32,6 @@ void KnockDownSensor::Awake() {
   trigger.setup.isTrigger = true;
   trigger.setup.center = setup.bodyCenter;
   trigger.setup.size = setup.bodySize;
-  trigger_ = RefTo(trigger);
 }
 
 void KnockDownSensor::OnTriggerEnter(GameObject& other) {
@@ -31,26 +40,25 @@ void KnockDownSensor::OnTriggerEnter(GameObject& other) {
   if (other.CompareTag("enemyball") && body) {
     if (glm::length(body->velocity()) >= setup.knockDownSpeed) KnockDown();
   } else if (body && body->setup.isKinematic) {
-    touches_.push_back({RefTo(other), other.transform().LocalToWorld()});
+    touches_.push_back({RefTo(other), other.transform().LocalToWorld(), scene().time().GameTime()});
   }
 }
 
 void KnockDownSensor::Update() {
-  const float dt = scene().time().DeltaTime();
-  if (dt <= 0.0f) return;
-  // How fast the obstacle's material at the figure's centre moved since it touched.
+  // How fast the obstacle's material at the figure's centre has moved since it touched, once a
+  // frame has gone by.
+  const double now = scene().time().GameTime();
   const Vec3 centre = transform().TransformPoint(setup.bodyCenter);
-  for (const Touch& touch : touches_) {
+  std::erase_if(touches_, [&](const Touch& touch) {
     GameObject* obstacle = touch.obstacle.get();
-    if (!obstacle) continue;
+    if (!obstacle) return true;
+    if (now <= touch.at) return false;
     const Vec4 local = glm::inverse(touch.before) * Vec4(centre, 1.0f);
-    const Vec3 now = Vec3(obstacle->transform().LocalToWorld() * local);
-    if (glm::length(now - centre) / dt >= setup.knockDownSpeed) {
+    const Vec3 moved = Vec3(obstacle->transform().LocalToWorld() * local) - centre;
+    if (glm::length(moved) / static_cast<float>(now - touch.at) >= setup.knockDownSpeed)
       KnockDown();
-      break;
-    }
-  }
-  touches_.clear();
+    return true;
+  });
 }
 
 void KnockDownSensor::KnockDown() {
@@ -60,8 +68,10 @@ void KnockDownSensor::KnockDown() {
 void KnockDownSensor::LateUpdate() {
   // The knock-down adds a plain box of 1 m at the figure's feet; the figure is thrown as a body
   // of its own shape.
-  for (BoxCollider* box : gameObject().GetComponents<BoxCollider>()) {
-    if (box == trigger_.get() || box->setup.isTrigger) continue;
+  GameObject* figure = FigureOf(*this);
+  if (!figure) return;
+  for (BoxCollider* box : figure->GetComponents<BoxCollider>()) {
+    if (box->setup.isTrigger) continue;
     if (box->setup.size == Vec3(1.0f) && box->setup.center == Vec3(0.0f)) {
       box->setup.center = setup.bodyCenter;
       box->setup.size = setup.bodySize;

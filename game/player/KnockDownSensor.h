@@ -1,9 +1,9 @@
 #pragma once
-// KnockDownSensor: what knocks the worn figure over. A trigger the size of the figure's body
-// senses what strikes it; an opponent's ball or a moving obstacle (a kinematic body, such as a
-// turning arm) that meets the figure faster than a glancing touch calls the match controller's
-// knock-down. The box collider the knock-down adds to throw the figure is fitted to the body
-// before physics first moves it.
+// KnockDownSensor: what knocks the worn figure over. On a child of the figure, a trigger the size
+// of the figure's body senses what strikes it; an opponent's ball or a moving obstacle (a
+// kinematic body, such as a turning arm) that meets the figure faster than a glancing touch
+// calls the match controller's knock-down. The box collider the knock-down adds to the figure
+// to throw it is fitted to the body before physics first moves it.
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -12,14 +12,13 @@
 
 namespace swish {
 
-class BoxCollider;
 class GameManager;
 
 class KnockDownSensor : public Component {
  public:
   struct Setup {
     Ref<GameManager> gameManager;
-    Vec3 bodyCenter{0.0f, 0.89f, 0.0f};  // the figure's body, in its local axes
+    Vec3 bodyCenter{0.0f, 0.89f, 0.0f};  // the figure's body, in the figure's local axes
     Vec3 bodySize{0.62f, 1.78f, 0.44f};
     float knockDownSpeed = 4.5f;  // metres per second: slower strikes only brush the figure
   };
@@ -35,10 +34,10 @@ class KnockDownSensor : public Component {
   struct Touch {
     Ref<GameObject> obstacle;
     Mat4 before;  // its world matrix when it touched
+    double at;    // game time when it touched
   };
   void KnockDown();
 
-  Ref<BoxCollider> trigger_;
   std::vector<Touch> touches_;
 };
 

@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "platform/animation/AnimationClip.h"
+#include "platform/render/TextMesh.h"
+#include "platform/ui/Image.h"
 #include "tests/platform/scene/SceneFixture.h"
 
 namespace swish::testing {
@@ -87,6 +89,19 @@ TEST_F(ClipFixture, TrackOfAMissingPathDoesNothing) {
   move.Apply(root.transform(), 0.0f);
   EXPECT_EQ(Part().LocalPosition(), Vec3(0));
   EXPECT_EQ(root.transform().LocalPosition(), Vec3(0, 1, 0)) << "\"\" is the root itself";
+}
+
+// A colour track fades every widget and 3D text on its object, channel by channel.
+TEST_F(ClipFixture, AColourTrackTintsTheWidgetsAndTextsOfItsObject) {
+  auto& image = part.AddComponent<Image>();
+  auto& text = part.AddComponent<TextMesh>();
+  AnimationClip clip(1.0f);
+  clip.Color("part", {{0.0f, {255, 255, 255, 255}}, {1.0f, {55, 255, 155, 0}}});
+  clip.Apply(root.transform(), 0.5);
+  EXPECT_EQ(image.color(), (Color32{155, 255, 205, 128}));
+  EXPECT_EQ(text.setup.color, (Color32{155, 255, 205, 128}));
+  clip.Apply(root.transform(), 2.0);
+  EXPECT_EQ(text.setup.color.a, 0);
 }
 
 TEST(AnimationClip, ClipTimeWrapsWhenLoopingAndHoldsOtherwise) {
