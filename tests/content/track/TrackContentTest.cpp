@@ -133,16 +133,17 @@ TEST_F(TrackContentTest, ARotatingObstaclePushesABallInItsSweep) {
 
 TEST_F(TrackContentTest, TheMotionsSwayTheHoopAroundItsRest) {
   struct Case {
-    void (BasketWrapperController::*motion)();
+    bool upDown;
     int axis;
     float least, most;  // metres of the largest swing
   };
-  for (const Case& c :
-       {Case{&BasketWrapperController::MakeBasketAnimationUpDown, 1, 0.4f, 0.8f},
-        Case{&BasketWrapperController::MakeBasketAnimationBackForward, 2, 1.0f, 1.4f}}) {
+  for (const Case& c : {Case{true, 1, 0.4f, 0.8f}, Case{false, 2, 1.0f, 1.4f}}) {
     GameObject& segment = LaySegment();
     fx.scene.Start();
-    (basket->*c.motion)();
+    if (c.upDown)
+      basket->MakeBasketAnimationUpDown();
+    else
+      basket->MakeBasketAnimationBackForward();
     const Transform* hoop = FindByPath(segment.transform(), "Basket/Moving/Hoop");
     ASSERT_NE(hoop, nullptr);
     const Vec3 rest = RimCentre();
