@@ -8,6 +8,7 @@
 #include "game/progress/FruitShopManager.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Scene.h"
@@ -22,6 +23,7 @@ const Vec3 kGravity{0.0f, -19.62f, 0.0f};
 void BuildGameScene(Scene& scene) {
   // Made up front, so that no system is added while a frame walks the systems.
   RenderWorld::Of(scene);
+  DebugLines::Of(scene);
   PhysicsWorld::Of(scene).SetGravity(kGravity);
   RenderSettings::Of(scene).ambientColor = {150, 160, 170, 255};
   const Ref<DataManager> data = BuildDataManager(scene);

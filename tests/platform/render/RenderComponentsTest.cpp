@@ -3,6 +3,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/ContactShadow.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
@@ -21,6 +22,32 @@ struct RenderFixture : ::testing::Test {
   }
   SceneFixture fx;
 };
+
+// Diagnostic lines drawn in a frame reach that frame's picture, and are gone from the next.
+TEST_F(RenderFixture, DebugLinesLastOneFrame) {
+  fx.scene.Start();
+  DebugLines::Of(fx.scene).DrawLine(Vec3(0.0f), Vec3(1.0f, 2.0f, 3.0f), {255, 0, 0, 255});
+  RenderFrame frame = Gather();
+  ASSERT_EQ(frame.lines.size(), 1u);
+  EXPECT_EQ(frame.lines[0].pointCount, 2u);
+  EXPECT_EQ(frame.linePoints[1], Vec3(1.0f, 2.0f, 3.0f));
+  EXPECT_EQ(frame.lines[0].color, Vec4(1.0f, 0.0f, 0.0f, 1.0f));
+  fx.Step();
+  EXPECT_TRUE(Gather().lines.empty());
+}
+
+// A line's width runs evenly from its start to its end width.
+TEST_F(RenderFixture, ALineThinsTowardsItsEnd) {
+  auto& line = fx.scene.CreateGameObject("arc").AddComponent<LineRenderer>();
+  line.setup.width = 0.1f;
+  line.setup.endWidth = 0.02f;
+  line.SetPositionCount(3);
+  fx.scene.Start();
+  const RenderFrame frame = Gather();
+  ASSERT_EQ(frame.lines.size(), 1u);
+  EXPECT_FLOAT_EQ(frame.lines[0].width, 0.1f);
+  EXPECT_FLOAT_EQ(frame.lines[0].endWidth, 0.02f);
+}
 
 TEST_F(RenderFixture, MaterialListIsACopyUntilItIsGivenBack) {
   auto shoes = MakeMaterial("shoes", {10, 10, 10, 255});
