@@ -77,14 +77,14 @@ SegmentLooks BeachSegment(const BeachPaints& paint, int set, int variant) {
 
 std::shared_ptr<const EnvironmentLooks> BeachScenery(const BeachPaints& paint) {
   StretchedKit kit(40.0f);
-  for (float z = kSceneryStart; z < kSceneryEnd; z += 40.0f) {
-    // Sand from the dunes on the right to the water's edge on the left, then the sea.
-    kit.AddBlock(Vec3(24.0f, -0.35f, z + 20.0f), Vec3(72.0f, 0.3f, 40.0f), paint.sand);
-    kit.AddBlock(Vec3(-17.0f, -0.5f, z + 20.0f), Vec3(8.0f, 0.3f, 40.0f), paint.shallows);
-    kit.AddBlock(Vec3(-111.0f, -0.55f, z + 20.0f), Vec3(180.0f, 0.3f, 40.0f), paint.sea);
-    for (float x : {-13.6f, -19.0f})  // lines of surf rolling in
-      kit.AddBlock(Vec3(x, -0.22f, z + 20.0f), Vec3(0.6f, 0.05f, 39.0f), paint.foam);
-  }
+  // Sand from the dunes on the right to the water's edge on the left, then the sea.
+  const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
+  const float length = kSceneryEnd - kSceneryStart;
+  kit.AddGround(Vec3(24.0f, -0.05f, midZ), Vec2(72.0f, length), paint.sand, 20.0f);
+  kit.AddGround(Vec3(-17.0f, -0.2f, midZ), Vec2(8.0f, length), paint.shallows);
+  kit.AddGround(Vec3(-111.0f, -0.25f, midZ), Vec2(180.0f, length), paint.sea, 40.0f);
+  for (float x : {-13.6f, -19.0f})  // lines of surf rolling in
+    kit.AddGround(Vec3(x, -0.17f, midZ), Vec2(0.6f, length), paint.foam);
   for (int k = 0; k < 18; ++k) {
     const float z = kSceneryStart + 18.0f * static_cast<float>(k);
     // Umbrellas dotted over the beach, a lifeguard tower every 54 m, dunes behind.

@@ -82,16 +82,16 @@ SegmentLooks BoulevardSegment(const BoulevardPaints& paint, int set, int variant
 
 std::shared_ptr<const EnvironmentLooks> BoulevardScenery(const BoulevardPaints& paint) {
   StretchedKit kit(40.0f);
-  for (float z = kSceneryStart; z < kSceneryEnd; z += 40.0f) {
-    kit.AddBlock(Vec3(0, -0.3f, z + 20.0f), Vec3(2 * kTrackHalfWidth, 0.28f, 40.0f), paint.road);
-    for (float s : {-1.0f, 1.0f})
-      kit.AddBlock(Vec3(s * (kPromenadeOuter + kTrackHalfWidth) * 0.5f, -0.3f, z + 20.0f),
-                   Vec3(kPromenadeOuter - kTrackHalfWidth, 0.4f, 40.0f), paint.promenade);
-    // Left: the hotels. Right: a strip of sand, then the sea.
-    kit.AddBlock(Vec3(-45.0f, -0.3f, z + 20.0f), Vec3(70.0f, 0.3f, 40.0f), paint.promenade);
-    kit.AddBlock(Vec3(16.0f, -0.3f, z + 20.0f), Vec3(12.0f, 0.25f, 40.0f), paint.sand);
-    kit.AddBlock(Vec3(110.0f, -0.5f, z + 20.0f), Vec3(180.0f, 0.3f, 40.0f), paint.sea);
-  }
+  const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
+  const float length = kSceneryEnd - kSceneryStart;
+  kit.AddGround(Vec3(0, -0.02f, midZ), Vec2(2 * kTrackHalfWidth, length), paint.road);
+  for (float s : {-1.0f, 1.0f})
+    kit.AddGround(Vec3(s * (kPromenadeOuter + kTrackHalfWidth) * 0.5f, 0.1f, midZ),
+                  Vec2(kPromenadeOuter - kTrackHalfWidth, length), paint.promenade);
+  // Left: the hotels. Right: a strip of sand, then the sea.
+  kit.AddGround(Vec3(-45.0f, 0.0f, midZ), Vec2(70.0f, length), paint.promenade, 20.0f);
+  kit.AddGround(Vec3(16.0f, -0.05f, midZ), Vec2(12.0f, length), paint.sand);
+  kit.AddGround(Vec3(110.0f, -0.2f, midZ), Vec2(180.0f, length), paint.sea, 40.0f);
   // Pastel hotels of three to six storeys, each with a neon sign facing the drive.
   float z = kSceneryStart;
   for (int k = 0; z < kSceneryEnd; ++k) {

@@ -94,11 +94,11 @@ std::shared_ptr<const EnvironmentLooks> CityScenery(const CityPaints& paint) {
   const float length = kSceneryEnd - kSceneryStart;
   const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
   // The avenue carries on past the segments, and the ground reaches out under the blocks.
-  kit.AddBlock(Vec3(0, -0.3f, midZ), Vec3(2 * kTrackHalfWidth, 0.28f, length), paint.asphalt);
+  kit.AddGround(Vec3(0, -0.02f, midZ), Vec2(2 * kTrackHalfWidth, length), paint.asphalt);
   for (float s : {-1.0f, 1.0f}) {
-    kit.AddBlock(Vec3(s * (kPavementOuter + kTrackHalfWidth) * 0.5f, -0.3f, midZ),
-                 Vec3(kPavementOuter - kTrackHalfWidth, 0.4f, length), paint.pavement);
-    kit.AddBlock(Vec3(s * 40.0f, -0.3f, midZ), Vec3(61.0f, 0.3f, length), paint.roof);
+    kit.AddGround(Vec3(s * (kPavementOuter + kTrackHalfWidth) * 0.5f, 0.1f, midZ),
+                  Vec2(kPavementOuter - kTrackHalfWidth, length), paint.pavement);
+    kit.AddGround(Vec3(s * 40.0f, 0.0f, midZ), Vec2(61.0f, length), paint.roof, 20.0f);
   }
   // Two rows of blocks each side; a cross street every 72 m.
   for (int side : {-1, 1}) {

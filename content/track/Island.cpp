@@ -80,12 +80,12 @@ SegmentLooks IslandSegment(const IslandPaints& paint, int set, int variant) {
 
 std::shared_ptr<const EnvironmentLooks> IslandScenery(const IslandPaints& paint) {
   StretchedKit kit(40.0f);
-  for (float z = kSceneryStart; z < kSceneryEnd; z += 40.0f) {
-    // The lagoon around the path, the deeper sea further out.
-    kit.AddBlock(Vec3(0, -0.6f, z + 20.0f), Vec3(60.0f, 0.3f, 40.0f), paint.water);
-    for (float s : {-1.0f, 1.0f})
-      kit.AddBlock(Vec3(s * 130.0f, -0.62f, z + 20.0f), Vec3(200.0f, 0.3f, 40.0f), paint.deepWater);
-  }
+  // The lagoon around the path, the deeper sea further out.
+  const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
+  const float length = kSceneryEnd - kSceneryStart;
+  kit.AddGround(Vec3(0, -0.3f, midZ), Vec2(60.0f, length), paint.water);
+  for (float s : {-1.0f, 1.0f})
+    kit.AddGround(Vec3(s * 130.0f, -0.32f, midZ), Vec2(200.0f, length), paint.deepWater, 40.0f);
   // Little islands with palms and huts on stilts along both shores, hills behind them.
   for (int k = 0; k < 16; ++k) {
     const float z = kSceneryStart + 20.0f * static_cast<float>(k) + 8.0f * Scatter(k, 1);

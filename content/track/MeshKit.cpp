@@ -28,6 +28,20 @@ void ShapeSink::AddBlock(const Vec3& base, const Vec3& size,
   Add(MakeBox(size), base + Vec3(0.0f, size.y * 0.5f, 0.0f), material);
 }
 
+void ShapeSink::AddGround(const Vec3& top, const Vec2& size,
+                          const std::shared_ptr<Material>& material, float tile) {
+  const int across = std::max(1, static_cast<int>(std::ceil(size.x / tile)));
+  const int along = std::max(1, static_cast<int>(std::ceil(size.y / tile)));
+  const Vec2 step(size.x / static_cast<float>(across), size.y / static_cast<float>(along));
+  const Mesh piece = MakePlane(step.x, step.y);
+  for (int i = 0; i < across; ++i)
+    for (int k = 0; k < along; ++k)
+      Add(piece,
+          top + Vec3(-size.x * 0.5f + step.x * (static_cast<float>(i) + 0.5f), 0.0f,
+                     -size.y * 0.5f + step.y * (static_cast<float>(k) + 0.5f)),
+          material);
+}
+
 KitLook MeshKit::Finish() const { return {std::make_shared<const Mesh>(mesh_), materials_}; }
 
 GameObject& AddLook(Scene& scene, std::string name, Transform* parent, const Vec3& localPosition,

@@ -36,6 +36,11 @@ class ShapeSink {
            float yawDegrees = 0.0f);
   // A box standing on `base` (the middle of its bottom face).
   void AddBlock(const Vec3& base, const Vec3& size, const std::shared_ptr<Material>& material);
+  // Flat ground facing up, centred on `top`, `size` across x and z, laid in tiles of at most
+  // `tile` metres: light and fog are worked out at the vertices, so one huge quad would take the
+  // fog of its far corners everywhere.
+  void AddGround(const Vec3& top, const Vec2& size, const std::shared_ptr<Material>& material,
+                 float tile = 16.0f);
 };
 
 class MeshKit : public ShapeSink {
