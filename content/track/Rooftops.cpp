@@ -79,8 +79,7 @@ std::shared_ptr<const EnvironmentLooks> RoofScenery(const RoofPaints& paint) {
   StretchedKit kit(40.0f);
   // The building under the track, its walls falling away below the roof.
   for (float z = kSceneryStart; z < kSceneryEnd; z += 40.0f)
-    props::Building(kit, Vec3(0, -60.0f, z + 20.0f), Vec3(2 * kRoofEdge, 59.7f, 40.0f), paint.wall,
-                    paint.parapet);
+    kit.AddBlock(Vec3(0, -60.0f, z + 20.0f), Vec3(2 * kRoofEdge, 59.7f, 40.0f), paint.wall);
   // The skyline below: blocks whose roofs lie 4 to 30 m under the track, thinning out with
   // distance; the nearer ones carry tanks and antennas.
   for (int row = 0; row < 3; ++row) {
