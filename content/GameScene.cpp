@@ -2,6 +2,7 @@
 
 #include "content/scene/SceneParts.h"
 #include "content/shop/ShopCatalogue.h"
+#include "content/shop/ShopPanels.h"
 #include "content/ui/GameUi.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
@@ -41,6 +42,8 @@ void BuildGameScene(Scene& scene) {
   game->setup.knifeShopManager = knifeShop;
   game->setup.fruitShopManager = fruitShop;
   game->setup.fruitSkinSprites = BallSkinSprites();
+  // Before the rest of the UI, whose menu has a button for each shop there is.
+  BuildShopPanels(scene, *game, *knifeShop, *fruitShop);
   const UiPart ui = BuildUi(scene, *game);
   // The label over the figure reads the menu's name field.
   player.controller->setup.nameInput = ui.nameInput;

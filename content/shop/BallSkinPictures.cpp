@@ -80,15 +80,13 @@ Sprite Stars() {
 }
 
 Sprite Lava() {
-  // Dark crust drifting on glowing rock: the light shows in the cracks between the plates.
-  const Color32 crust{66, 20, 14, 255};
-  Sprite plate = Flat(crust, Shape::Polygon);
-  plate.points = 6;
+  // Dark crust drifting on glowing rock: the light shows in the cracks between the lumps.
+  const Sprite lump = Flat({70, 22, 14, 255}, Shape::Circle);
   return Ball({255, 214, 70, 255}, {240, 70, 20, 255},
-              {Part(plate, -0.08f, -0.06f, 0.5f, 0.46f), Part(plate, 0.46f, -0.02f, 0.5f, 0.4f),
-               Part(plate, 0.1f, 0.44f, 0.44f, 0.42f), Part(plate, 0.6f, 0.42f, 0.46f, 0.44f),
-               Part(plate, 0.02f, 0.84f, 0.5f, 0.4f), Part(plate, 0.5f, 0.86f, 0.5f, 0.4f),
-               Part(plate, 0.36f, 0.3f, 0.2f, 0.2f)});
+              {Part(lump, -0.1f, -0.08f, 0.56f, 0.5f), Part(lump, 0.5f, -0.04f, 0.5f, 0.42f),
+               Part(lump, 0.08f, 0.46f, 0.4f, 0.36f), Part(lump, 0.52f, 0.4f, 0.56f, 0.5f),
+               Part(lump, -0.04f, 0.84f, 0.6f, 0.4f), Part(lump, 0.44f, 0.3f, 0.14f, 0.14f),
+               Part(lump, 0.46f, 0.92f, 0.4f, 0.3f)});
 }
 
 Sprite Ice() {
