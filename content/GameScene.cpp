@@ -42,11 +42,11 @@ void BuildGameScene(Scene& scene) {
   game->setup.knifeShopManager = knifeShop;
   game->setup.fruitShopManager = fruitShop;
   game->setup.fruitSkinSprites = BallSkinSprites();
-  // Before the rest of the UI, whose menu has a button for each shop there is.
-  BuildShopPanels(scene, *game, *knifeShop, *fruitShop);
   const UiPart ui = BuildUi(scene, *game);
   // The label over the figure reads the menu's name field.
   player.controller->setup.nameInput = ui.nameInput;
+  // After the rest of the UI, so that the shops are drawn over the top bar, which stays up.
+  BuildShopPanels(scene, *game, *knifeShop, *fruitShop);
 }
 
 }  // namespace swish

@@ -63,13 +63,14 @@ Ref<InputField> BuildMenuPanel(UiKit& kit, GameManager& manager) {
   kit.PushButton(
       "StartButton", in, RectTransform::At({0.5f, 0.0f}, {0.0f, 1300.0f}, {680.0f, 190.0f}), "PLAY",
       kOrange, kOrangeDark, [target] { target->ShowTutorial(); }, 104.0f);
-  // A shop's button opens its panel, and so is there once the scene has that shop's panel.
-  if (manager.setup.knifeShopCanvas)
+  // A shop's button opens its panel, and so is there when the scene has that shop (its panel is
+  // built after the rest of the UI, to be drawn over the top bar).
+  if (manager.setup.knifeShopManager)
     kit.PushButton(
         "KnifeShopButton", in,
         RectTransform::At({0.5f, 0.0f}, {-175.0f, 1540.0f}, {330.0f, 150.0f}), "OUTFITS", kTeal,
         kTealDark, [target] { target->GoToKnifeShopUI(); }, 60.0f);
-  if (manager.setup.fruitShopCanvas)
+  if (manager.setup.fruitShopManager)
     kit.PushButton(
         "FruitShopButton", in, RectTransform::At({0.5f, 0.0f}, {175.0f, 1540.0f}, {330.0f, 150.0f}),
         "BALLS", kTeal, kTealDark, [target] { target->GoToFruitShopUI(); }, 60.0f);
