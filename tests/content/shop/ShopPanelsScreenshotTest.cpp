@@ -12,8 +12,10 @@
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/IntArrayPrefs.h"
+#include "game/progress/KnifeShopManager.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputScript.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/ui/Canvas.h"
@@ -140,6 +142,10 @@ TEST_F(ShopPanelsScreenshotTest, TheOutfitShopShowsOwnedAffordableAndLockedOutfi
   Tap("KnifeShopBackButton");
   EXPECT_FALSE(fx.scene.Find("KnifeShopCanvas")->activeSelf());
   EXPECT_TRUE(fx.scene.Find("MenuCanvas")->activeSelf());
+  // Back at the menu the player's figure wears what was bought.
+  const auto* shop = fx.scene.Find("KnifeShopManager")->GetComponent<KnifeShopManager>();
+  const auto* player = fx.scene.FindWithTag("player")->GetComponent<PlayerController>();
+  EXPECT_EQ(player->setup.humanMesh->materials().at(2), shop->GetClothMaterial(1));
 }
 
 TEST_F(ShopPanelsScreenshotTest, TheBallSkinShopShowsOwnedAffordableAndLockedSkins) {
