@@ -8,8 +8,6 @@
 namespace swish {
 
 namespace {
-constexpr Color32 kReachableCover{12, 18, 40, 120};
-constexpr Color32 kLockedCover{12, 18, 40, 205};
 constexpr Color32 kReachablePrice{255, 214, 70, 255};
 constexpr Color32 kLockedPrice{200, 204, 220, 255};
 }  // namespace

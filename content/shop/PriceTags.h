@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/Component.h"
+#include "platform/scene/Math.h"
 #include "platform/scene/Ref.h"
 
 namespace swish {
@@ -16,6 +17,9 @@ class Text;
 
 class PriceTags : public Component {
  public:
+  static constexpr Color32 kReachableCover{12, 18, 40, 120};
+  static constexpr Color32 kLockedCover{12, 18, 40, 205};
+
   struct Tag {
     int price = 0;
     Ref<Panel> cover;

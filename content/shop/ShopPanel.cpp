@@ -22,8 +22,6 @@ constexpr float kSlotWidth = 225.0f;
 constexpr float kGap = 30.0f;
 constexpr float kNameHeight = 84.0f;  // the strip at the foot of a card for the name or price
 constexpr Color32 kGreen{70, 222, 96, 255};
-constexpr Color32 kBackground{27, 38, 74, 255};
-constexpr Color32 kFrame{38, 182, 170, 255};
 
 // Pinned to the top of the parent, the whole width, `height` tall, `top` down from its top.
 RectTransform TopBand(float top, float height) {
@@ -58,7 +56,7 @@ Sprite LockSprite() {
 void BuildHeader(ui::UiKit& kit, Transform& panel, const ShopPanelStyle& style,
                  const Ref<GameManager>& game, ShopPanelParts& parts) {
   Transform* header =
-      &kit.Card("Header", &panel, TopBand(0.0f, kHeaderHeight), kBackground, 0).transform();
+      &kit.Card("Header", &panel, TopBand(0.0f, kHeaderHeight), ui::kInk, 0).transform();
   Button& back = kit.PushButton(style.backButtonName, header,
                                 RectTransform::At({0.0f, 0.0f}, {40.0f, 56.0f}, {150, 140}), "",
                                 ui::kOrange, ui::kOrangeDark, [game] {
@@ -96,8 +94,8 @@ void BuildDisplay(ui::UiKit& kit, Transform& panel, const ShopPanelStyle& style,
                 Sprite::Gradient({255, 255, 255, 46}, {255, 255, 255, 8}, Sprite::Shape::Circle));
   }
   // A thin frame along the display's edges, where the panel meets the scene or the backdrop.
-  kit.Card("FrameTop", parts.display, TopBand(0.0f, 8.0f), kFrame, 0);
-  kit.Card("FrameBottom", parts.display, TopBand(kDisplayHeight - 8.0f, 8.0f), kFrame, 0);
+  kit.Card("FrameTop", parts.display, TopBand(0.0f, 8.0f), ui::kTeal, 0);
+  kit.Card("FrameBottom", parts.display, TopBand(kDisplayHeight - 8.0f, 8.0f), ui::kTeal, 0);
 }
 
 // One item's slot in the grid; its children in the order the header of this file gives.
@@ -122,7 +120,8 @@ void BuildSlot(ui::UiKit& kit, Transform& grid, const ShopPanelStyle& style, int
                                 {kSlotWidth - 30.0f, style.rowHeight - kNameHeight - 14.0f}),
               item.picture);
 
-  Panel& cover = kit.Card("Cover", slot, RectTransform::Stretch(), {12, 18, 40, 205}, 32);
+  // Its colour, the lock and the price's colour say whether the coins reach it (PriceTags).
+  Panel& cover = kit.Card("Cover", slot, RectTransform::Stretch(), PriceTags::kLockedCover, 32);
   parts.covers.push_back(RefTo(cover.gameObject()));
   Image& lock = kit.Picture(
       "Lock", &cover.transform(),
@@ -157,7 +156,7 @@ ShopPanelParts BuildShopPanel(ui::UiKit& kit, const ShopPanelStyle& style,
   // An open display leaves the scene showing between the header and the grid.
   kit.Card("Background", in,
            RectTransform::Stretch(0, style.openDisplay ? kHeaderHeight + kDisplayHeight : 0, 0, 0),
-           kBackground, 0);
+           ui::kInk, 0);
   BuildHeader(kit, *in, style, game, parts);
   BuildDisplay(kit, *in, style, parts);
 
