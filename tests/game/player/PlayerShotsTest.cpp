@@ -2,6 +2,8 @@
 // scores, one score per basket in a race, the fourth score passing the level, the duel's stations.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "game/player/FirstBasketColliderChecker.h"
 #include "game/player/MainBasketCircleColliderChecker.h"
 #include "game/player/SecondBasketColliderCheck.h"
@@ -74,27 +76,28 @@ class PlayerShotsTest : public ThrowFixture {
 };
 
 TEST_F(PlayerShotsTest, EachSettingPulsesItsFlagForTwoSecondsWithoutPostponingTheLastClearing) {
+  PlayerController& p = *player;
   struct Flag {
     const char* name;
-    void (PlayerController::*set)();
+    std::function<void()> set;
     bool* value;
   };
   const Flag flags[] = {
-      {"first", &PlayerController::FirstCollided, &PlayerController::isFirstCollided},
-      {"second", &PlayerController::SecondCollided, &PlayerController::isSecondCollided},
-      {"rim", &PlayerController::CircleCollided, &PlayerController::isCircleCollided}};
+      {"first", [&p] { p.FirstCollided(); }, &PlayerController::isFirstCollided},
+      {"second", [&p] { p.SecondCollided(); }, &PlayerController::isSecondCollided},
+      {"rim", [&p] { p.CircleCollided(); }, &PlayerController::isCircleCollided}};
   for (const Flag& flag : flags) {
     SCOPED_TRACE(flag.name);
-    (player->*flag.set)();  // at 0 s
+    flag.set();  // at 0 s
     Advance(1.5);
     EXPECT_TRUE(*flag.value);
-    (player->*flag.set)();  // at 1.5 s
+    flag.set();  // at 1.5 s
     Advance(0.52);
     EXPECT_FALSE(*flag.value) << "cleared at 2 s all the same";
     Advance(1.0);
     EXPECT_FALSE(*flag.value);
     // Set again meanwhile, it rises; the clearing of the 1.5 s setting still comes at 3.5 s.
-    (player->*flag.set)();
+    flag.set();
     EXPECT_TRUE(*flag.value);
     Advance(0.5);
     EXPECT_FALSE(*flag.value);
