@@ -25,10 +25,12 @@ inline constexpr float kRimTubeRadius = 0.03f;
 inline constexpr float kRimRadius = kRimInnerRadius + kRimTubeRadius;  // to the tube's middle
 inline constexpr float kBoardGap = 0.25f;  // from the back of the rim to the board's face
 // The two trigger volumes: slabs inside the ring, the upper one just under the rim plane, the
-// lower one the same 0.45 m lower, so a ball falling through enters the upper one first.
+// lower one the same 0.3 m lower, so a ball falling through enters the upper one first. Not
+// deeper: a ball that drops through the hoop at 40 degrees (an opponent's aimed throw at the far
+// basket) travels 0.55 m sideways in a 0.45 m drop and would pass beside a deeper slab.
 inline constexpr float kTriggerThickness = 0.15f;
 inline constexpr float kTriggerSide = 0.6f;  // square, inscribed in the 0.9 m opening
 inline constexpr float kUpperTriggerY = -0.01f - kTriggerThickness * 0.5f;  // from the rim
-inline constexpr float kLowerTriggerY = kUpperTriggerY - 0.45f;
+inline constexpr float kLowerTriggerY = kUpperTriggerY - 0.3f;
 
 }  // namespace swish::track
