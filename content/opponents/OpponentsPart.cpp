@@ -11,6 +11,7 @@
 
 #include "content/figure/FigureModel.h"
 #include "content/opponents/OpponentLayout.h"
+#include "content/player/PlayerBalls.h"
 #include "content/scene/SceneParts.h"
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyController.h"
@@ -18,12 +19,8 @@
 #include "game/player/BallPoolingController.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/animation/Animator.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/physics/SphereCollider.h"
-#include "platform/render/ContactShadow.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
-#include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
@@ -35,10 +32,7 @@ namespace {
 using namespace opponents;
 
 constexpr int kBallsEach = 3;
-constexpr float kBallRadius = 0.14f;
-constexpr float kBallMass = 0.6f;         // kilograms
-constexpr float kBallBounciness = 0.55f;  // a pumped ball off the rim and the board
-constexpr float kLabelOverHead = 0.28f;   // metres between the head's top and the name
+constexpr float kLabelOverHead = 0.28f;  // metres between the head's top and the name
 constexpr float kLabelSize = 0.3f;
 
 // The boss's look, in none of the shop's outfits: a black kit with red trim and red shoes.
@@ -46,7 +40,7 @@ constexpr Color32 kBossKit{34, 30, 44, 255};
 constexpr Color32 kBossTrim{226, 40, 56, 255};
 
 struct Looks {
-  std::shared_ptr<const Mesh> silhouette, ring, ball;
+  std::shared_ptr<const Mesh> silhouette, ring;
   std::shared_ptr<Material> ghost, ballSkin;
 };
 
@@ -54,7 +48,6 @@ Looks MakeLooks(const KnifeShopManager& shop) {
   Looks looks;
   looks.silhouette = std::make_shared<const Mesh>(MakeCapsule(0.3f, 1.75f, 10, 3));
   looks.ring = std::make_shared<const Mesh>(MakeTorus(0.42f, 0.035f, 20, 6));
-  looks.ball = std::make_shared<const Mesh>(MakeSphere(kBallRadius, 14, 10));
   looks.ghost = MakeMaterial("OpponentLoading", {196, 204, 214, 255});
   looks.ghost->unlit = true;
   // The classic ball of the catalogue; the player's balls wear the chosen skin instead.
@@ -73,42 +66,16 @@ GameObject& AddMesh(Scene& scene, const char* name, Transform& parent,
   return object;
 }
 
-// A ball at rest: no gravity, no collider, until its thrower launches it.
-BallPoolingController& MakeBall(Scene& scene, Transform& rack, const Looks& looks, int owner) {
-  GameObject& ball = scene.CreateGameObject("EnemyBall", &rack);
+// The same ball as the player's, resting in the rack until its thrower launches it.
+BallPoolingController& MakeBall(Scene& scene, Transform& rack, const Looks& looks, int owner,
+                                int index) {
+  GameObject& ball = BuildPlayerBall(scene, index, looks.ballSkin);
+  ball.SetName("EnemyBall" + std::to_string(index));
   ball.SetTag("enemyball");
-  auto& renderer = ball.AddComponent<MeshRenderer>();
-  renderer.setup.mesh = looks.ball;
-  renderer.setup.materials = {looks.ballSkin};
-  ball.AddComponent<ContactShadow>().setup.radius = kBallRadius;
-
-  auto& body = ball.AddComponent<Rigidbody>();
-  body.setup.mass = kBallMass;
-  body.setup.useGravity = false;
-  auto& collider = ball.AddComponent<SphereCollider>();
-  collider.setup.radius = kBallRadius;
-  collider.setup.bounciness = kBallBounciness;
-  collider.SetEnabled(false);
-
-  GameObject& trailObject = scene.CreateGameObject("Trail", &ball.transform());
-  auto& trail = trailObject.AddComponent<ParticleSystem>();
-  ParticleSystem::Setup& t = trail.setup;
-  t.ratePerSecond = 40.0f;
-  t.lifetime = 0.3f;
-  t.startSpeedMin = 0.0f;
-  t.startSpeedMax = 0.1f;
-  t.startSize = 0.2f;
-  t.endSize = 0.04f;
-  t.startColor = {255, 255, 255, 110};
-  t.endColor = {255, 255, 255, 0};
-  t.radius = 0.05f;
-  t.maxParticles = 20;
-
-  auto& pooled = ball.AddComponent<BallPoolingController>();
+  ball.transform().SetParent(&rack, false);
+  ball.transform().SetLocalPosition(Vec3(0.0f));
+  auto& pooled = *ball.GetComponent<BallPoolingController>();
   pooled.ballId = owner;
-  pooled.setup.rb = RefTo(body);
-  pooled.setup.collider = RefTo(collider);
-  pooled.setup.ballParticles = RefTo(trail);
   return pooled;
 }
 
@@ -170,7 +137,7 @@ Opponent MakeOpponent(Scene& scene, const OpponentSpec& spec, const FigureLook& 
   s.enemyInitialPos = start;
   s.enemyName = RefTo(name);
   for (int i = 0; i < kBallsEach; ++i) {
-    BallPoolingController& ball = MakeBall(scene, rack.transform(), looks, spec.number);
+    BallPoolingController& ball = MakeBall(scene, rack.transform(), looks, spec.number, i);
     s.balls.push_back(RefTo(ball.gameObject()));
     part.balls.push_back(ball.setup.collider);
   }

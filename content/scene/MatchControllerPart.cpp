@@ -33,12 +33,12 @@ Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data
   // The duel opponent starts on a hidden holder, where no scene-start lookup would run.
   for (const Ref<GameObject>& enemy : opponents.enemies)
     enemy->GetComponent<EnemyController>()->setup.gameManager = RefTo(manager);
+  setup.mainTimer = kDuelSeconds;
   // The player's balls and every opponent's, the boss's too (its balls drop through the duel's
   // net): 18 in all, as many as a net can follow.
-  setup.allBalls.insert(setup.allBalls.end(), opponents.balls.begin(), opponents.balls.end());
-  setup.mainTimer = kDuelSeconds;
   setup.allBalls.insert(setup.allBalls.end(), player.ballColliders.begin(),
                         player.ballColliders.end());
+  setup.allBalls.insert(setup.allBalls.end(), opponents.balls.begin(), opponents.balls.end());
   // The player's thrower scores through the match controller and shakes the camera.
   player.controller->setup.gameManager = RefTo(manager);
   player.controller->setup.cameraAnimator = cameraAnimator;

@@ -1,6 +1,5 @@
 #include "game/opponents/EnemyController.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "game/progress/KnifeShopManager.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/GameObject.h"
@@ -204,8 +204,9 @@ void EnemyController::SetAnimatorBool(const char* name, bool value) {
 }
 
 void EnemyController::DrawPlane(const Vec3& normal, const Vec3& position) const {
-  const std::array<DebugSegment, 7> lines = PlaneOutline(normal, position);
-  (void)lines;
+  DebugLines& lines = DebugLines::Of(scene());
+  for (const DebugLines::Segment& line : PlaneOutline(normal, position))
+    lines.DrawLine(line.from, line.to, line.color);
 }
 
 }  // namespace swish

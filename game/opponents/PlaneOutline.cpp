@@ -4,7 +4,7 @@
 
 namespace swish {
 
-std::array<DebugSegment, 7> PlaneOutline(const Vec3& normal, const Vec3& position) {
+std::array<DebugLines::Segment, 7> PlaneOutline(const Vec3& normal, const Vec3& position) {
   const float length = glm::length(normal);
   // Any direction across the normal: crossed with the world axis it is least aligned with.
   Vec3 across(0.0f);

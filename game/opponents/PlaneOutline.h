@@ -4,17 +4,13 @@
 // normal itself as a green ray from the centre.
 #include <array>
 
+#include "platform/render/DebugLines.h"
 #include "platform/scene/Math.h"
 
 namespace swish {
 
-struct DebugSegment {
-  Vec3 from, to;
-  Color32 color;
-};
-
 // Edges first (corner i to corner i + 1), then the two diagonals, then the normal's ray.
 // A zero normal gives segments of zero length at `position`.
-std::array<DebugSegment, 7> PlaneOutline(const Vec3& normal, const Vec3& position);
+std::array<DebugLines::Segment, 7> PlaneOutline(const Vec3& normal, const Vec3& position);
 
 }  // namespace swish

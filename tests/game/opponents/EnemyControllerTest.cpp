@@ -9,10 +9,12 @@
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyAim.h"
 #include "game/opponents/EnemyController.h"
+#include "game/opponents/PlaneOutline.h"
 #include "game/player/BallPoolingController.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/DebugLines.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/services/Random.h"
@@ -370,6 +372,36 @@ TEST_F(EnemyControllerTest, TakesTheDifficultyOfTheLevelLastStarted) {
   data->SetLevel(6);  // passed meanwhile: the build that follows still reads 5
   enemy->InitEnemy();
   EXPECT_EQ(enemy->GetEnemyCurrentLevel(), 5);
+}
+
+TEST_F(EnemyControllerTest, HidesThePlayersCrownOnlyWhenThePlayerIsStrictlyBehind) {
+  StartLevel();
+  GameObject& crown = fixture.scene.CreateGameObject("Crown");
+  manager->setup.playerController->setup.playerCrown = RefTo(crown);
+  struct Case {
+    float playerZ;
+    int scores;  // the opponent stands at z 30.5 after one, at 61 after two
+    bool crownStays;
+  };
+  const Case cases[] = {
+      {30.5f, 1, true}, {30.49f, 1, false}, {61.0f, 2, true}, {30.5f, 2, false}, {92.0f, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.playerZ) + " after " + std::to_string(c.scores));
+    enemy->ResetEnemy();
+    crown.SetActive(true);
+    manager->setup.playerWrapper->transform().SetPosition(Vec3(0.0f, 0.0f, c.playerZ));
+    for (int i = 0; i < c.scores; ++i) Score();
+    EXPECT_EQ(crown.activeSelf(), c.crownStays);
+  }
+}
+
+TEST_F(EnemyControllerTest, DrawPlaneQueuesItsOutlineForTheWindow) {
+  StartScene();
+  enemy->DrawPlane(Vec3(0.0f, 1.0f, 0.0f), Vec3(1.0f, 2.0f, 3.0f));
+  const auto& drawn = DebugLines::Of(fixture.scene).Segments();
+  const auto outline = PlaneOutline(Vec3(0.0f, 1.0f, 0.0f), Vec3(1.0f, 2.0f, 3.0f));
+  ASSERT_EQ(drawn.size(), outline.size());
+  for (std::size_t i = 0; i < drawn.size(); ++i) EXPECT_EQ(drawn[i].to, outline[i].to);
 }
 
 }  // namespace

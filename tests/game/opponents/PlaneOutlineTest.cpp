@@ -12,7 +12,7 @@ TEST(PlaneOutlineTest, ASquareAcrossTheNormalWithItsDiagonalsAndTheNormalsRay) {
     const auto lines = PlaneOutline(normal, position);
     const float r = glm::length(normal);
     for (int i = 0; i < 4; ++i) {
-      const DebugSegment& edge = lines[std::size_t(i)];
+      const DebugLines::Segment& edge = lines[std::size_t(i)];
       EXPECT_EQ(edge.color, (Color32{255, 0, 0, 255}));
       EXPECT_NEAR(glm::length(edge.from - position), r, 1e-4f) << "corners at the normal's length";
       EXPECT_NEAR(glm::dot(edge.from - position, normal), 0.0f, 1e-4f) << "in the plane";
