@@ -1,8 +1,9 @@
 // How often the player wins a race, by level: 200 seeded races each in the game's own scene, the
 // rivals throwing through real physics at the real baskets and sensors, against a scripted player
 // who scores every throw it makes: at a good player's pace, and at a casual one that takes a
-// second longer over each throw. Reported as counters: the share of races won, the player's
-// finishing time, and the mean time at which a rival finished the races the player lost.
+// second longer over each throw. Reported as counters: the share of races won, the share lost to
+// a knock-down by a rival's ball, the player's finishing time, and the mean time at which a rival
+// finished the races a rival won.
 //
 //   build/bench/bench_race_odds --benchmark_counters_tabular=true
 #include <benchmark/benchmark.h>
@@ -53,6 +54,7 @@ constexpr double kMoveOnAfterScore = 0.5;
 
 struct Outcome {
   bool won = false;
+  bool knockedDown = false;     // by a rival's ball
   double playerFinished = 0.0;  // game seconds into the race of the player's fourth score
   double rivalFinished = 0.0;   // game seconds into the race, when a rival won it
 };
@@ -97,7 +99,9 @@ Outcome PlayRace(ServiceSet& services, int level, double extra, std::uint64_t se
   const Pace pace = PlayerPace(player.setup.Power, gravity, extra);
 
   int scored = 0;
-  while (GameManager::gameStarted && scene.time().GameTime() - start < kLongestRace) {
+  // A knock-down ends the race for the player too: it freezes the game until revived.
+  while (GameManager::gameStarted && !GameManager::isPaused &&
+         scene.time().GameTime() - start < kLongestRace) {
     scene.Frame(kFrame);
     const double now = scene.time().GameTime() - start;
     if (scored < 4 && now >= pace.scoreAt[scored]) {
@@ -108,9 +112,10 @@ Outcome PlayRace(ServiceSet& services, int level, double extra, std::uint64_t se
     }
   }
   Outcome outcome;
+  outcome.knockedDown = GameManager::isPaused;
   outcome.won = data.GetLvl() == level + 1;
   outcome.playerFinished = pace.scoreAt[3];
-  if (!outcome.won) outcome.rivalFinished = scene.time().GameTime() - start;
+  if (!outcome.won && !outcome.knockedDown) outcome.rivalFinished = scene.time().GameTime() - start;
   GameManager::ResetStatics();
   EnemyController::ResetStatics();
   return outcome;
@@ -122,7 +127,7 @@ void BM_PlayerWinsARace(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("swishline-race-odds-" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
-  int won = 0;
+  int won = 0, knockedDown = 0;
   double rivalTime = 0.0, playerTime = 0.0;
   {
     ServiceSet services(dir.string());
@@ -131,6 +136,7 @@ void BM_PlayerWinsARace(benchmark::State& state) {
         const Outcome o =
             PlayRace(services, level, extra, 1000u * std::uint64_t(level) + std::uint64_t(race));
         won += o.won;
+        knockedDown += o.knockedDown;
         rivalTime += o.rivalFinished;
         playerTime = o.playerFinished;
       }
@@ -139,7 +145,9 @@ void BM_PlayerWinsARace(benchmark::State& state) {
   state.counters["races"] = kRaces;
   state.counters["won"] = double(won) / kRaces;
   state.counters["player_finish_s"] = playerTime;
-  state.counters["rival_finish_s"] = won < kRaces ? rivalTime / (kRaces - won) : 0.0;
+  state.counters["knocked_down"] = double(knockedDown) / kRaces;
+  const int rivalsWon = kRaces - won - knockedDown;
+  state.counters["rival_finish_s"] = rivalsWon > 0 ? rivalTime / rivalsWon : 0.0;
 }
 BENCHMARK(BM_PlayerWinsARace)
     ->ArgsProduct({{1, 4, 7, 8}, {0, 1}})
