@@ -61,9 +61,15 @@ class AimedThrowTest : public ::testing::Test {
     GameObject& ball = *enemy.setup.balls[0];
     ball.GetComponent<BallPoolingController>()->ActivateBall(
         enemy.setup.ballThrowPosition->transform().Position());
-    ball.GetComponent<Rigidbody>()->SetVelocity(v);
-    fixture.Advance(2.0);
-    return enemy.GetSuccessfullThrowCount() > 0;
+    Rigidbody& body = *ball.GetComponent<Rigidbody>();
+    body.SetVelocity(v);
+    // Until the sensors score it, or it falls away under the hoop, or two seconds at the most.
+    for (int frame = 0; frame < 120; ++frame) {
+      fixture.Step();
+      if (enemy.GetSuccessfullThrowCount() > 0) return true;
+      if (ball.transform().Position().y < 1.5f && body.velocity().y < 0.0f) return false;
+    }
+    return false;
   }
 
   testing::GameServices services;
