@@ -146,9 +146,10 @@ void DrawScenery(Sketch& s, const Palette& p) {
       s.Disc(0.6f, 0.12f, 0.24f, 0.32f, sun);
       s.Rect(0.0f, 0.5f, 1.0f, 0.18f, p.first);
       s.Rect(0.0f, 0.66f, 1.0f, 0.34f, p.ground);
-      s.Rect(0.33f, 0.6f, 0.015f, 0.22f, {250, 250, 250, 255});  // an umbrella
-      s.Shape(Sprite::Shape::Circle, 0.2f, 0.56f, 0.28f, 0.14f, p.second, p.second);
-      s.Rect(0.2f, 0.63f, 0.28f, 0.07f, p.ground);
+      // An umbrella on the sand: the top half of a disc on its pole.
+      s.Disc(0.2f, 0.7f, 0.28f, 0.14f, p.second);
+      s.Rect(0.2f, 0.77f, 0.28f, 0.07f, p.ground);
+      s.Rect(0.333f, 0.76f, 0.015f, 0.18f, {250, 250, 250, 255});
       s.Rect(0.62f, 0.8f, 0.22f, 0.07f, {80, 160, 230, 255});  // a towel
       s.Rect(0.76f, 0.38f, 0.1f, 0.08f, {240, 90, 60, 255});   // the lifeguard tower
       s.Rect(0.77f, 0.46f, 0.015f, 0.2f, {240, 240, 240, 255});
@@ -166,6 +167,21 @@ std::vector<Sprite> EnvironmentPictures() {
     pictures.push_back(Sprite::Gradient(palette.sky, palette.horizon));
   }
   return pictures;
+}
+
+void EnvironmentBackdrop::Draw(UiPainter& painter, FontAtlas& font, const UiBox& box) {
+  const Image* picture = source.picture.get();
+  const Palette* palette = picture ? PaletteOf(picture->setup.sprite) : nullptr;
+  if (!palette) {
+    Image::Draw(painter, font, box);
+    return;
+  }
+  const auto deepen = [](Color32 c, float keep) {
+    const auto channel = [keep](std::uint8_t v) { return static_cast<std::uint8_t>(v * keep); };
+    return Color32{channel(c.r), channel(c.g), channel(c.b), 255};
+  };
+  DrawSprite(painter, Sprite::Gradient(deepen(palette->sky, 0.55f), deepen(palette->first, 0.3f)),
+             box, TintedColor());
 }
 
 void EnvironmentPicture::Draw(UiPainter& painter, FontAtlas& font, const UiBox& box) {

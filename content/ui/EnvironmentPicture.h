@@ -4,6 +4,7 @@
 // EnvironmentPicture, an Image that draws the scenery of the environment whose sprite it holds.
 #include <vector>
 
+#include "platform/scene/Ref.h"
 #include "platform/ui/Image.h"
 
 namespace swish::ui {
@@ -13,6 +14,19 @@ std::vector<Sprite> EnvironmentPictures();
 
 class EnvironmentPicture : public Image {
  public:
+  void Draw(UiPainter& painter, FontAtlas& font, const UiBox& box) override;
+};
+
+// A backdrop in the colours of the environment that a picture shows: its sky, deepened, at the
+// top, running into its scenery's colour at the bottom. Without a known picture it draws its own
+// sprite.
+class EnvironmentBackdrop : public Image {
+ public:
+  struct Source {
+    Ref<Image> picture;
+  };
+  Source source;
+
   void Draw(UiPainter& painter, FontAtlas& font, const UiBox& box) override;
 };
 

@@ -11,8 +11,12 @@ namespace swish::ui {
 void BuildNewEnvironmentPanel(UiKit& kit, GameManager& manager) {
   GameObject& panel = kit.Screen("NewEnvironmentCanvas");
   Transform* in = &panel.transform();
-  kit.Picture("Background", in, RectTransform::Stretch(),
-              Sprite::Gradient({34, 60, 120, 255}, {18, 26, 60, 255}));
+  // In the colours of the environment unlocked.
+  auto& backdrop =
+      kit.scene().CreateGameObject("Background", in).AddComponent<EnvironmentBackdrop>();
+  backdrop.setup.rect = RectTransform::Stretch();
+  backdrop.setup.color = kWhite;
+  backdrop.setup.sprite = Sprite::Gradient({34, 60, 120, 255}, {18, 26, 60, 255});
   kit.HeadLabel("Title", in, RectTransform::At({0.5f, 0.0f}, {0.0f, 250.0f}, {1000.0f, 120.0f}),
                 "NEW PLACE", 120.0f)
       .setup.color = kGold;
@@ -28,6 +32,7 @@ void BuildNewEnvironmentPanel(UiKit& kit, GameManager& manager) {
   picture.setup.rect = RectTransform::Stretch(16, 16, 16, 16);
   picture.setup.color = kWhite;
   manager.setup.unlockedEnvironment = RefTo<Image>(picture);
+  backdrop.source.picture = RefTo<Image>(picture);
 
   kit.HeadLabel("Next", in, RectTransform::At({0.5f, 0.0f}, {0.0f, 1260.0f}, {960.0f, 80.0f}),
                 "Two races and a boss fight await", 56.0f);

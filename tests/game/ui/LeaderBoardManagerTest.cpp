@@ -2,10 +2,12 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 #include "game/opponents/BotNicknames.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/LeaderBoardManager.h"
+#include "platform/render/TextMesh.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/scene/SceneFixture.h"
 
@@ -47,9 +49,15 @@ class LeaderBoardTest : public ::testing::Test {
       board->setup.nameTexts.push_back(RefTo(NewLabel()));
       board->setup.coinTexts.push_back(RefTo(NewLabel()));
     }
-    board->setup.playerController =
-        RefTo(fixture.scene.CreateGameObject("Player").AddComponent<PlayerController>());
+    GameObject& player = fixture.scene.CreateGameObject("Player");
+    auto& controller = player.AddComponent<PlayerController>();
+    controller.setup.playerName = RefTo(
+        fixture.scene.CreateGameObject("PlayerName", &player.transform()).AddComponent<TextMesh>());
+    board->setup.playerController = RefTo(controller);
     fixture.scene.Start();
+  }
+  void NamePlayer(std::string name) {
+    board->setup.playerController->setup.playerName->setup.text = std::move(name);
   }
   Text& NewLabel() { return fixture.scene.CreateGameObject("Label").AddComponent<Text>(); }
   const std::string& Name(int row) const { return board->setup.nameTexts[row]->text(); }
@@ -102,6 +110,9 @@ TEST_F(LeaderBoardTest, AfterAPassThePlayerIsOnTop) {
     EXPECT_EQ(PlayerRow(), 0);
     ExpectBotsAround(0);
   }
+  NamePlayer("Skywalker9");  // ten characters, shown whole
+  board->InitLevelPassedLeaderBoard();
+  EXPECT_EQ(Name(0), "Skywalker9");
 }
 
 }  // namespace
