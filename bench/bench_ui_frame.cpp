@@ -1,7 +1,8 @@
 // One frame of the UI during a race, at 1080x1920: a game panel with a score bar, a combo bar
 // whose fill moves every frame, a level slider, a coin counter, five standings rows whose
 // labels change every frame, and a menu of buttons, hidden, behind it; the canvas routes a
-// held pointer and fills its draw list.
+// held pointer and, with argument 1, fills its draw list as a window does (a headless host, 0,
+// never asks for it).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -92,11 +93,11 @@ void BM_UiFrame(benchmark::State& state) {
       rows[i]->SetText("Player " + std::to_string((frame + int(i)) % 52) + "  " +
                        std::to_string(frame % 7 * 150));
     scene.Frame(1.0f / 60.0f);
-    benchmark::DoNotOptimize(canvas.drawList().indices.data());
+    if (state.range(0) == 1) benchmark::DoNotOptimize(canvas.drawList().indices.data());
   }
   state.counters["vertices"] = double(canvas.drawList().vertices.size());
 }
-BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UiFrame)->Unit(benchmark::kMicrosecond)->Arg(1)->Arg(0);
 
 }  // namespace
 }  // namespace swish

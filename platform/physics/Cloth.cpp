@@ -9,6 +9,11 @@
 
 namespace swish {
 
+namespace {
+// A step that moves no vertex further than this (metres) leaves the net at rest.
+constexpr float kRestingMove = 1e-5f;
+}  // namespace
+
 int Cloth::RingSize() const { return std::max(built_.segments, 3); }
 
 void Cloth::OnEnable() {
@@ -67,21 +72,16 @@ void Cloth::ResetToRest() {
     positions_[i] = Vec3(toWorld * Vec4(restLocal_[i], 1.0f));
   previous_ = positions_;
   lastDt_ = 0.0f;
+  resting_ = false;
   // Rest lengths in world units, so a scaled net keeps its scaled shape.
   for (Link& link : links_) link.length = glm::distance(positions_[link.a], positions_[link.b]);
 }
 
 void Cloth::GatherColliders() {
   capsules_.clear();
-  // Only spheres that reach the net's bounding box can touch it.
-  Vec3 low = positions_.front(), high = positions_.front();
-  for (const Vec3& p : positions_) {
-    low = glm::min(low, p);
-    high = glm::max(high, p);
-  }
   auto reaches = [&](const Vec3& centre, float radius) {
-    return glm::all(glm::greaterThan(centre + radius, low)) &&
-           glm::all(glm::lessThan(centre - radius, high));
+    return glm::all(glm::greaterThan(centre + radius, low_)) &&
+           glm::all(glm::lessThan(centre - radius, high_));
   };
   for (const ClothSphereColliderPair& pair : setup.sphereColliders) {
     SphereCollider* first = pair.first.get();
@@ -117,6 +117,10 @@ void Cloth::Step(float dt, const Vec3& gravity) {
   if (!builtOnce_) return;
   const std::size_t pinned = static_cast<std::size_t>(RingSize());
   const Mat4 toWorld = transform().LocalToWorld();
+  if (resting_ && toWorld == restingPose_ && gravity == restingGravity_) {
+    GatherColliders();
+    if (capsules_.empty()) return;
+  }
   for (std::size_t i = 0; i < pinned; ++i) {
     previous_[i] = positions_[i];
     positions_[i] = Vec3(toWorld * Vec4(restLocal_[i], 1.0f));
@@ -148,9 +152,22 @@ void Cloth::Step(float dt, const Vec3& gravity) {
       b -= correction * wb;
     }
   }
+  // Only spheres that reach the net's bounding box can touch it.
+  low_ = high_ = positions_.front();
+  for (const Vec3& p : positions_) {
+    low_ = glm::min(low_, p);
+    high_ = glm::max(high_, p);
+  }
   GatherColliders();
-  if (capsules_.empty()) return;
-  for (std::size_t i = pinned; i < positions_.size(); ++i) Collide(positions_[i]);
+  for (std::size_t i = pinned; !capsules_.empty() && i < positions_.size(); ++i)
+    Collide(positions_[i]);
+
+  float largestMove = 0.0f;
+  for (std::size_t i = pinned; i < positions_.size(); ++i)
+    largestMove = std::max(largestMove, glm::distance(positions_[i], previous_[i]));
+  resting_ = capsules_.empty() && largestMove < kRestingMove;
+  restingPose_ = toWorld;
+  restingGravity_ = gravity;
 }
 
 }  // namespace swish

@@ -4,7 +4,9 @@
 // mass-spring mesh under the world's gravity, stepped once a frame after the physics steps (so a
 // time scale of 0 freezes it), pushed out of the spheres and capsules named in
 // `setup.sphereColliders`.
-// Nothing collides with the cloth.
+// Nothing collides with the cloth. A net that has come to rest, under a hoop that stands still
+// and with no sphere near it, is left hanging as it is until one of those changes: most nets of
+// a level hang still most of the time.
 //
 // Vertices() are in world space, ring by ring from the top, `segments` to a ring; Indices() are a
 // triangle list into them, counter-clockwise seen from outside the tube.
@@ -70,6 +72,7 @@ class Cloth : public Component {
 
   void Build();
   void Step(float dt, const Vec3& gravity);
+  // The spheres and capsules that reach the net's bounding box.
   void GatherColliders();
   void Collide(Vec3& p) const;
   int RingSize() const;
@@ -83,7 +86,12 @@ class Cloth : public Component {
   std::vector<Capsule> capsules_;  // this step's colliders
   Setup built_;                    // the shape the mesh was built for
   bool builtOnce_ = false;
-  float lastDt_ = 0.0f;  // seconds of the step before, 0 after a reset
+  float lastDt_ = 0.0f;          // seconds of the step before, 0 after a reset
+  Vec3 low_{0.0f}, high_{0.0f};  // the net's bounding box, as of the last step
+  // At rest: the last step moved no vertex noticeably, under this pose and gravity.
+  bool resting_ = false;
+  Mat4 restingPose_{1.0f};
+  Vec3 restingGravity_{0.0f};
 };
 
 }  // namespace swish

@@ -80,6 +80,7 @@ class Collider : public Component {
   void LeaveWorld();
 
   PhysicsWorld* world_ = nullptr;  // set while registered
+  Rigidbody* stepBody_ = nullptr;  // attachedRigidbody() as of this physics step
   std::vector<ColliderPart> parts_;
   bool partsBuilt_ = false;
   Vec3 builtScale_{1.0f};

@@ -67,13 +67,6 @@ Rigidbody* BodyOf(const btCollisionObject& object) {
              : nullptr;
 }
 
-// A trigger that rides on a rigid body does not sense that body.
-bool SameBody(const Collider& a, const Collider& b) {
-  if (!a.isTrigger() && !b.isTrigger()) return false;
-  Rigidbody* body = a.attachedRigidbody();
-  return body && body == b.attachedRigidbody();
-}
-
 template <typename T>
 void EraseOne(std::vector<T*>& list, T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
@@ -199,14 +192,27 @@ void PhysicsWorld::StepBodies(float step) {
   DeliverEntries();
 }
 
+bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
+  // A trigger that rides on a rigid body does not sense that body.
+  if (!a.isTrigger() && !b.isTrigger()) return false;
+  return a.stepBody_ && a.stepBody_ == b.stepBody_;
+}
+
 void PhysicsWorld::SyncToTransforms() {
   partsOf_.resize(bodies_.size());
+  bodyOf_.clear();
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     bodies_[i]->slot_ = i;
     partsOf_[i].clear();
+    bodyOf_.emplace(&bodies_[i]->gameObject(), bodies_[i]);
   }
   for (Collider* c : colliders_) {
-    Rigidbody* body = c->isTrigger() ? nullptr : c->attachedRigidbody();
+    // Collider::attachedRigidbody, through the registered (so live) bodies: every collider
+    // asks every step.
+    c->stepBody_ = nullptr;
+    for (const Transform* t = &c->transform(); t && !c->stepBody_; t = t->Parent())
+      if (auto it = bodyOf_.find(&t->gameObject()); it != bodyOf_.end()) c->stepBody_ = it->second;
+    Rigidbody* body = c->isTrigger() ? nullptr : c->stepBody_;
     if (body) {
       c->LeaveWorld();
       partsOf_[body->slot_].push_back(c);

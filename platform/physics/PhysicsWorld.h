@@ -20,6 +20,7 @@
 //
 // Every component that needs physics finds (or creates) the scene's world with Of(scene).
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -31,6 +32,7 @@ class btCollisionObject;
 namespace swish {
 
 class Scene;
+class GameObject;
 class Collider;
 class Rigidbody;
 class Cloth;
@@ -94,6 +96,8 @@ class PhysicsWorld : public SceneSystem {
   // The collider behind a collision object (and, for a body, the child shape it touched).
   static Collider* ColliderAt(const btCollisionObject& object, int childIndex);
 
+  // Whether the pair is a trigger and a solid collider of the same body; within a step.
+  static bool SameBody(const Collider& a, const Collider& b);
   void StepBodies(float step);
   void StepCloths(float seconds);
   void SyncToTransforms();
@@ -110,6 +114,7 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider*> colliders_;  // registered, in registration order
   std::vector<Rigidbody*> bodies_;
   std::vector<Cloth*> cloths_;
+  std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;  // this step's bodies by object
   std::vector<std::vector<Collider*>> partsOf_;  // per body in bodies_, found this step
   std::vector<char> bodyInContact_;              // per body in bodies_, this step
 };

@@ -1,7 +1,7 @@
 #include "platform/scene/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 
 #include "platform/scene/GameObject.h"
@@ -9,8 +9,14 @@
 namespace swish {
 
 Mat4 Transform::LocalMatrix() const {
-  Mat4 m = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-  return glm::scale(m, localScale_);
+  // Translation * rotation * scale, written out: the rotation's columns scaled, the position as
+  // the last column. Every physics step asks this of every collider and body and their parents.
+  Mat4 m = glm::mat4_cast(localRotation_);
+  m[0] *= localScale_.x;
+  m[1] *= localScale_.y;
+  m[2] *= localScale_.z;
+  m[3] = Vec4(localPosition_, 1.0f);
+  return m;
 }
 
 Mat4 Transform::LocalToWorld() const {
@@ -49,7 +55,10 @@ void Transform::SetPositionAndRotation(const Vec3& world, const Quat& rotation) 
 }
 
 Vec3 Transform::TransformPoint(const Vec3& local) const {
-  return Vec3(LocalToWorld() * Vec4(local, 1.0f));
+  // Up through the parents one matrix at a time: a point costs less than a matrix product.
+  Vec4 p(local, 1.0f);
+  for (const Transform* t = this; t != nullptr; t = t->parent_) p = t->LocalMatrix() * p;
+  return Vec3(p);
 }
 
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {

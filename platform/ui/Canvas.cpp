@@ -216,7 +216,15 @@ void Canvas::BeginFrame() {
     field->Type(input->TypedText());
 }
 
-void Canvas::Render() {
+void Canvas::Render() { drawListStale_ = true; }
+
+const UiDrawList& Canvas::drawList() {
+  if (drawListStale_) Redraw();
+  return drawList_;
+}
+
+void Canvas::Redraw() {
+  drawListStale_ = false;
   drawList_.Clear();
   UiPainter painter(drawList_, font_->WhiteUv());
   for (const Placed& placed : LiveWidgets()) {

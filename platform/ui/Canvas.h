@@ -2,8 +2,9 @@
 // Canvas: the root of the UI. Widgets are laid out on a 1080x1920 reference canvas scaled
 // uniformly to fit the window: the scale is the one at which 1080x1920 just fits, and the
 // canvas then grows along the window's longer side to fill it, so that stretched panels
-// reach every edge and anchored widgets keep to their corners at any window size. Each
-// frame's Render fills the draw list that the renderer draws on top of the scene.
+// reach every edge and anchored widgets keep to their corners at any window size. The draw
+// list that the renderer draws on top of the scene is filled when it is first asked for after
+// a frame, so a host that draws nothing (headless) pays nothing for it.
 //
 // The Canvas is a scene system. In BeginFrame it routes the primary pointer to the buttons,
 // sliders and input fields (see PointerTarget) and this frame's typed text to the focused
@@ -58,7 +59,10 @@ class Canvas : public SceneSystem {
   UiBox ParentBoxOf(const Transform& object) const;
 
   FontAtlas& font() { return *font_; }
-  const UiDrawList& drawList() const { return drawList_; }
+  // The widgets as drawn after the last frame: drawn when first asked for after it.
+  const UiDrawList& drawList();
+  // Draws the live widgets into the draw list now, laying out their texts.
+  void Redraw();
 
   // Whether the mouse, or the first touch in the frame it went down, is over a live widget
   // that is a raycast target.
@@ -72,6 +76,7 @@ class Canvas : public SceneSystem {
   void Focus(InputField* field);
 
   void BeginFrame() override;
+  // The frame's render stage: from here on the draw list is out of date.
   void Render() override;
 
  private:
@@ -97,6 +102,7 @@ class Canvas : public SceneSystem {
   Scene* scene_ = nullptr;
   std::unique_ptr<FontAtlas> font_;
   UiDrawList drawList_;
+  bool drawListStale_ = true;
   int screenWidth_ = 540;
   int screenHeight_ = 960;
   mutable std::vector<Ref<Widget>> widgets_;  // every widget that woke, in that order

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/SpriteMesh.h"
+#include "platform/ui/SpriteMeshCache.h"
 #include "platform/ui/UiPainter.h"
 
 namespace swish {
@@ -12,16 +12,13 @@ void Image::SetFillAmount(float amount) {
 }
 
 void Image::Draw(UiPainter& painter, FontAtlas& /*font*/, const UiBox& box) {
-  DrawSprite(painter, setup.sprite, box, TintedColor(), setup.fillMethod, fillAmount_);
+  mesh_.Draw(painter, setup.sprite, box, TintedColor(), setup.fillMethod, fillAmount_);
 }
 
 void DrawSprite(UiPainter& painter, const Sprite& sprite, const UiBox& box, Color32 color,
                 FillMethod method, float fillAmount) {
   if (color.a == 0) return;
-  std::vector<UiVertex> mesh =
-      ClipToFill(BuildSpriteMesh(sprite, box, painter.whiteUv()), box.rect, method, fillAmount);
-  for (UiVertex& vertex : mesh) vertex.color = Multiply(vertex.color, color);
-  painter.AddTriangles(mesh);
+  painter.AddTriangles(SpriteTriangles(sprite, box, painter.whiteUv(), color, method, fillAmount));
 }
 
 }  // namespace swish

@@ -3,6 +3,7 @@
 // of which the fill amount shows a part: the combo bar, progress rings, skin pictures.
 #include "platform/ui/ImageFill.h"
 #include "platform/ui/Sprite.h"
+#include "platform/ui/SpriteMeshCache.h"
 #include "platform/ui/Widget.h"
 
 namespace swish {
@@ -26,9 +27,12 @@ class Image : public Widget {
 
  private:
   float fillAmount_ = 1.0f;
+  SpriteMeshCache mesh_;
 };
 
 // Draws `sprite` in `box`, the part that `fill` shows, in `color`; nothing when transparent.
+// Builds the triangles afresh: a widget that draws the same sprite each frame keeps a
+// SpriteMeshCache instead.
 void DrawSprite(UiPainter& painter, const Sprite& sprite, const UiBox& box, Color32 color,
                 FillMethod method = FillMethod::None, float fillAmount = 1.0f);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/scene/Scene.h"
+#include "platform/services/Utf8.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiPainter.h"
-#include "platform/services/Utf8.h"
 
 namespace swish {
 namespace {

@@ -2,6 +2,7 @@
 // Panel: a plain background in the widget's colour, with rounded corners if asked; and, as
 // the object it sits on, a container whose children are laid out inside it. A transparent
 // panel draws nothing and only lays out.
+#include "platform/ui/SpriteMeshCache.h"
 #include "platform/ui/Widget.h"
 
 namespace swish {
@@ -17,6 +18,9 @@ class Panel : public Widget {
 
  protected:
   Widget::Setup& widgetSetup() override { return setup; }
+
+ private:
+  SpriteMeshCache mesh_;
 };
 
 }  // namespace swish

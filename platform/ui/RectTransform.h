@@ -30,6 +30,7 @@ struct UiRect {
     return point.x >= min.x && point.y >= min.y && point.x < min.x + size.x &&
            point.y < min.y + size.y;
   }
+  friend bool operator==(const UiRect&, const UiRect&) = default;
 };
 
 // A laid-out rectangle in window pixels, with the window pixels per reference pixel it was laid
@@ -37,6 +38,7 @@ struct UiRect {
 struct UiBox {
   UiRect rect;
   Vec2 scale{1.0f, 1.0f};
+  friend bool operator==(const UiBox&, const UiBox&) = default;
 };
 
 struct RectTransform {

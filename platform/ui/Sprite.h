@@ -43,6 +43,8 @@ struct Sprite {
   Vec2 layerMin{0.0f, 0.0f};
   Vec2 layerSize{1.0f, 1.0f};
 
+  friend bool operator==(const Sprite&, const Sprite&) = default;
+
   static Sprite Of(Shape shape) {
     Sprite sprite;
     sprite.shape = shape;

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/services/Utf8.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/UiPainter.h"
-#include "platform/services/Utf8.h"
 
 namespace swish {
 namespace {

@@ -82,7 +82,7 @@ class GameUiTest : public ::testing::Test {
 
   void ExpectLaidOut(const std::string& screen, bool hasControls = true) {
     SCOPED_TRACE(screen);
-    canvas.Render();
+    canvas.Redraw();
     const UiRect window{{0.0f, 0.0f}, {540.0f, 960.0f}};
     std::vector<const Text*> labels;
     for (const Text* text : Seen<Text>()) {

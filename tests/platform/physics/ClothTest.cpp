@@ -63,6 +63,32 @@ TEST_F(ClothTest, BallsPushTheNetAsideAndCapsulesToo) {
   }
 }
 
+TEST_F(ClothTest, ANetAtRestHangsStillAndWakesForABallOrAMovingHoop) {
+  Cloth& net = Net(Vec3(0, 3, 0));
+  GameObject& ball = Ball("ball", Vec3(3, 2.8f, 0));
+  ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+  ball.GetComponent<SphereCollider>()->setup.radius = 0.2f;
+  net.setup.sphereColliders[0].first = RefTo(*ball.GetComponent<SphereCollider>());
+  scene.Start();
+  Advance(5.0);
+  const std::vector<Vec3> resting = net.Vertices();
+  Step(5);
+  EXPECT_EQ(net.Vertices(), resting) << "came to rest";
+
+  ball.transform().SetPosition(Vec3(0, 2.8f, 0));  // into the net
+  Advance(0.5);
+  for (const Vec3& p : net.Vertices())
+    EXPECT_GT(glm::distance(p, Vec3(0, 2.8f, 0)), 0.2f - 1e-3f) << "pushed aside";
+
+  ball.transform().SetPosition(Vec3(3, 2.8f, 0));
+  Advance(5.0);
+  net.transform().SetPosition(Vec3(1, 3, 0));
+  Advance(2.0);
+  float meanX = 0.0f;
+  for (const Vec3& p : net.Vertices()) meanX += p.x / static_cast<float>(net.Vertices().size());
+  EXPECT_NEAR(meanX, 1.0f, 0.02f) << "came along with its hoop";
+}
+
 TEST_F(ClothTest, TimeScaleZeroFreezesTheNet) {
   Cloth& net = Net(Vec3(0, 3, 0));
   scene.Start();

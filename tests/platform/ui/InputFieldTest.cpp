@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "platform/ui/InputField.h"
 #include "platform/services/Utf8.h"
+#include "platform/ui/InputField.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace swish::testing {

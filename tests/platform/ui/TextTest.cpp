@@ -3,9 +3,9 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/services/Utf8.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
-#include "platform/services/Utf8.h"
 #include "tests/platform/ui/UiFixture.h"
 
 namespace swish::testing {
@@ -73,6 +73,11 @@ class TextLabel : public UiFixture {
     }
     return {left, right};
   }
+  // The label's lines once the canvas has drawn the frame.
+  const TextLayout& Drawn() {
+    canvas.drawList();
+    return label.layout();
+  }
   Text& label;
 };
 
@@ -94,14 +99,14 @@ TEST_F(TextLabel, ShrinksToFitOrClipsAsItsStyleSays) {
   label.setup.fontSize = 80.0f;
   label.setup.minFontSize = 10.0f;
   Begin();
-  EXPECT_TRUE(label.layout().complete());
-  EXPECT_LT(label.layout().pixelSize(), 40.0f);  // 80 reference px would be 40 window px
+  EXPECT_TRUE(Drawn().complete());
+  EXPECT_LT(Drawn().pixelSize(), 40.0f);  // 80 reference px would be 40 window px
 
   label.setup.overflow = TextOverflow::Clip;
   Step();
-  EXPECT_FALSE(label.layout().complete());
-  EXPECT_FLOAT_EQ(label.layout().pixelSize(), 40.0f);
-  EXPECT_EQ(label.layout().lines().size(), 2u);  // 100 px tall holds two 40 px lines
+  EXPECT_FALSE(Drawn().complete());
+  EXPECT_FLOAT_EQ(Drawn().pixelSize(), 40.0f);
+  EXPECT_EQ(Drawn().lines().size(), 2u);  // 100 px tall holds two 40 px lines
 }
 
 TEST_F(TextLabel, SizesThatAreNotFiniteStillEndTheLayout) {
@@ -113,11 +118,11 @@ TEST_F(TextLabel, SizesThatAreNotFiniteStillEndTheLayout) {
     label.setup.fontSize = bad;
     label.setup.minFontSize = 20.0f;
     Step();
-    EXPECT_EQ(label.layout().pixelSize(), 0.0f);  // as a size of 0
+    EXPECT_EQ(Drawn().pixelSize(), 0.0f);  // as a size of 0
     label.setup.fontSize = 80.0f;
     label.setup.minFontSize = bad;
     Step();
-    EXPECT_GE(label.layout().pixelSize(), 1.0f);  // shrinks no smaller than 1 px
+    EXPECT_GE(Drawn().pixelSize(), 1.0f);  // shrinks no smaller than 1 px
   }
 }
 
