@@ -1,43 +1,116 @@
 #include "app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <iostream>
+#include <limits>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/services/AppVersion.h"
 
 namespace swish {
 
 namespace {
+
 // A year of frames: enough for any run, small enough to count in frames without overflow.
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+
+// What each of the host's own options takes, as its error line says it.
+const std::map<std::string, std::string, std::less<>> kTakes = {
+    {"--frames", "a whole number of frames from 1 to 2147483647"},
+    {"--seconds", "a number of seconds above 0, at most 31536000 (a year)"},
+    {"--seed", "a whole number from 0 to 18446744073709551615"},
+    {"--data-dir", "a folder"},
+    {"--screenshot", "a PNG file name"},
+    {"--font", "a TrueType font file that exists"},
+};
+
+std::string_view Takes(std::string_view option) {
+  const auto it = kTakes.find(option);
+  return it != kTakes.end() ? std::string_view(it->second) : std::string_view("a value");
+}
+
+// Every malformed use is refused with one short line and exit code 2.
+ExitNow Say(std::string_view line) {
+  std::cerr << "swishline: " << line << "\n";
+  return ExitNow{2};
+}
+
+// "--frames takes ..., not "0x10"", the value cut short if long.
+ExitNow Refuse(std::string_view option, std::string_view why) {
+  return Say(std::string(option) + " takes " + std::string(Takes(option)) + ", " +
+             std::string(why));
+}
+
+ExitNow RefuseValue(std::string_view option, std::string_view value) {
+  constexpr std::size_t kShown = 24;
+  std::string shown(value.substr(0, kShown));
+  if (value.size() > kShown) shown += "...";
+  return Refuse(option, value.empty() ? "not an empty name" : "not \"" + shown + "\"");
+}
+
+// Decimal digits only: no sign, no spaces, no 0x; within the bounds.
+template <typename T>
+std::optional<T> WholeNumber(std::string_view text, T low, T high) {
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  T value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+std::optional<double> Seconds(std::string_view text) {
+  double value = 0.0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
+      !std::isfinite(value) || value <= 0.0 || value > kMaxSeconds)
+    return std::nullopt;
+  return value;
+}
+
+// An option that takes a value must not take the next option as it ("--data-dir --headless"),
+// nor stand last with none.
+std::optional<ExitNow> MissingValue(const CLI::App& cli, int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    const CLI::Option* option = cli.get_option_no_throw(std::string(argument));
+    if (!option || option->get_expected_max() == 0) continue;  // a flag
+    if (i + 1 == argc) return Refuse(argument, "and none is given");
+    const std::string_view value = argv[i + 1];
+    if (value.starts_with("--")) return Refuse(argument, "not the option " + std::string(value));
+    ++i;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   Options options;
+  std::string frames, seconds, seed;
   CLI::App cli("Swishline: hold to charge, release to throw.", "swishline");
   cli.set_version_flag("--version", std::string("swishline ") + kAppVersion);
   cli.add_flag("--headless", options.headless, "Run the frame loop without a window");
-  cli.add_option("--frames", options.frames, "Stop after N frames")->check(CLI::PositiveNumber);
-  cli.add_option("--seconds", options.seconds, "Stop after S seconds of frames at 60 a second")
-      ->check(CLI::Validator(
-          [](const std::string& text) -> std::string {
-            double seconds = 0.0;
-            if (!CLI::detail::lexical_cast(text, seconds) || !std::isfinite(seconds) ||
-                seconds <= 0.0 || seconds > kMaxSeconds)
-              return "must be a number of seconds above 0 and at most " +
-                     std::to_string(static_cast<long long>(kMaxSeconds));
-            return {};
-          },
-          "SECONDS"));
-  cli.add_option("--seed", options.seed, "Seed the random generator for a reproducible run");
-  cli.add_option("--data-dir", options.dataDir, "Keep progress.db and analytics.jsonl in DIR");
+  cli.add_option("--frames", frames, "Stop after N frames")->type_name("N");
+  cli.add_option("--seconds", seconds, "Stop after S seconds of frames at 60 a second")
+      ->type_name("S");
+  cli.add_option("--seed", seed, "Seed the random generator for a reproducible run")
+      ->type_name("N");
+  cli.add_option("--data-dir", options.dataDir, "Keep progress.db and analytics.jsonl in DIR")
+      ->type_name("DIR");
   cli.add_option("--screenshot", options.screenshot,
-                 "Save the frame as a PNG after --frames N and exit (window only)");
-  cli.add_option("--font", options.font, "TrueType font for all text")->check(CLI::ExistingFile);
+                 "Save the frame as a PNG after --frames N and exit (window only)")
+      ->type_name("FILE");
+  cli.add_option("--font", options.font, "TrueType font for all text")->type_name("FILE");
   AddPlayOptions(cli, options.play);
 
+  if (std::optional<ExitNow> missing = MissingValue(cli, argc, argv)) return *missing;
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -47,18 +120,36 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     std::cout << "swishline " << kAppVersion << "\n";
     return ExitNow{0};
   } catch (const CLI::ParseError& e) {
-    std::cerr << "swishline: " << e.what() << "\n" << cli.help();
-    return ExitNow{2};
+    return Say(std::string(e.what()) + " (swishline --help lists the options)");
   }
-  if (!options.screenshot.empty() && !options.frames) {
-    std::cerr << "swishline: --screenshot needs --frames N\n" << cli.help();
-    return ExitNow{2};
+
+  if (cli.count("--frames")) {
+    options.frames = WholeNumber(frames, 1, std::numeric_limits<int>::max());
+    if (!options.frames) return RefuseValue("--frames", frames);
+  }
+  if (cli.count("--seconds")) {
+    options.seconds = Seconds(seconds);
+    if (!options.seconds) return RefuseValue("--seconds", seconds);
+  }
+  if (cli.count("--seed")) {
+    options.seed = WholeNumber<std::uint64_t>(seed, 0, std::numeric_limits<std::uint64_t>::max());
+    if (!options.seed) return RefuseValue("--seed", seed);
+  }
+  // An empty folder would quietly be the player's own data folder.
+  if (cli.count("--data-dir") && options.dataDir.empty()) return RefuseValue("--data-dir", "");
+  if (cli.count("--font")) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(options.font, error))
+      return RefuseValue("--font", options.font);
+  }
+  if (cli.count("--screenshot")) {
+    if (options.screenshot.empty()) return RefuseValue("--screenshot", "");
+    if (options.headless) return Say("--screenshot saves the window's frame: leave out --headless");
+    if (!options.frames) return Say("--screenshot needs --frames N");
   }
   if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
-      !conflict.empty()) {
-    std::cerr << "swishline: " << conflict << "\n";
-    return ExitNow{2};
-  }
+      !conflict.empty())
+    return Say(conflict);
   return options;
 }
 

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "platform/ui/TrueTypeFontAtlas.h"
 
@@ -43,10 +42,11 @@ std::unique_ptr<FontAtlas> FontAtlas::Load(const std::string& path, std::string*
   if (code) return fail(code.message());
   if (size > kMaxFontFileBytes) return fail("the file is too large for a font");
 
+  // In one read of the size the file has.
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
   std::ifstream in(path, std::ios::binary);
-  std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                  std::istreambuf_iterator<char>());
-  if (!in.good() && !in.eof()) return fail("the file cannot be read");
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
+    return fail("the file cannot be read");
   std::string why;
   auto atlas = TrueTypeFontAtlas::Create(std::move(bytes), &why);
   if (!atlas) return fail(why);
