@@ -6,7 +6,6 @@
 #include "game/flow/GameManager.h"
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyAim.h"
-#include "game/opponents/PlaneOutline.h"
 #include "game/player/BallPoolingController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/KnifeShopManager.h"
@@ -204,9 +203,7 @@ void EnemyController::SetAnimatorBool(const char* name, bool value) {
 }
 
 void EnemyController::DrawPlane(const Vec3& normal, const Vec3& position) const {
-  DebugLines& lines = DebugLines::Of(scene());
-  for (const DebugLines::Segment& line : PlaneOutline(normal, position))
-    lines.DrawLine(line.from, line.to, line.color);
+  DebugLines::Of(scene()).DrawPlane(normal, position);
 }
 
 }  // namespace swish

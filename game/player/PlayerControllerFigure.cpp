@@ -114,17 +114,7 @@ void PlayerController::InvokeResetLoseAnimationState() {
 }
 
 void PlayerController::DrawPlane(const Vec3& normal, const Vec3& position) {
-  const Vec3 forward(0.0f, 0.0f, 1.0f);
-  const Vec3 axis = glm::normalize(normal) == forward ? Vec3(0.0f, 1.0f, 0.0f) : forward;
-  const Vec3 v = glm::normalize(glm::cross(normal, axis)) * glm::length(normal);
-  const Vec3 w = glm::angleAxis(glm::radians(90.0f), glm::normalize(normal)) * v;
-  const Vec3 corners[4] = {position + v, position + w, position - v, position - w};
-  const Color32 red{255, 0, 0, 255};
-  DebugLines& lines = DebugLines::Of(scene());
-  lines.DrawLine(corners[0], corners[2], red);
-  lines.DrawLine(corners[1], corners[3], red);
-  for (int i = 0; i < 4; ++i) lines.DrawLine(corners[i], corners[(i + 1) % 4], red);
-  lines.DrawRay(position, normal, Color32{0, 255, 0, 255});
+  DebugLines::Of(scene()).DrawPlane(normal, position);
 }
 
 }  // namespace swish

@@ -28,6 +28,8 @@ class DebugLines : public SceneSystem {
   void DrawRay(const Vec3& from, const Vec3& direction, Color32 color) {
     DrawLine(from, from + direction, color);
   }
+  // A plane across `normal` through `position`, as PlaneOutline draws it.
+  void DrawPlane(const Vec3& normal, const Vec3& position);
 
   const std::vector<Segment>& Segments() const { return segments_; }
   // The last frame's lines are gone once a new frame begins.

@@ -9,7 +9,7 @@
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyAim.h"
 #include "game/opponents/EnemyController.h"
-#include "game/opponents/PlaneOutline.h"
+#include "platform/render/PlaneOutline.h"
 #include "game/player/BallPoolingController.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/physics/Rigidbody.h"

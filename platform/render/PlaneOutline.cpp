@@ -1,4 +1,4 @@
-#include "game/opponents/PlaneOutline.h"
+#include "platform/render/PlaneOutline.h"
 
 #include <cmath>
 

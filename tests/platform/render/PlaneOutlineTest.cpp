@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/opponents/PlaneOutline.h"
+#include "platform/render/PlaneOutline.h"
 
 namespace swish {
 namespace {
