@@ -253,6 +253,8 @@ class GameManager : public Component {
         duel{}, newEnvironment{}, standings{};
   };
   void SetPanels(const PanelStates& states);
+  // What both shops set; each then shows itself.
+  static PanelStates ShopScreen();
   // Writes `text` into a label of the scene.
   static void SetLabel(const Ref<Text>& label, const std::string& text);
   static void Show(const Ref<GameObject>& panel, bool shown);

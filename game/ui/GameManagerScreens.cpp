@@ -66,6 +66,13 @@ void GameManager::SetPanels(const PanelStates& states) {
     if (state) Show(panel, *state);
 }
 
+GameManager::PanelStates GameManager::ShopScreen() {
+  // Either shop hides the menu, the race panel, the end-of-level panels and the standings; it
+  // leaves the coin, duel and new-environment panels as they are.
+  return {
+      .menu = false, .game = false, .gameOver = false, .levelPassed = false, .standings = false};
+}
+
 void GameManager::GoToMenuUI() {
   SetPanels({.menu = true,
              .game = false,
@@ -205,23 +212,17 @@ void GameManager::GoToNewEnvironmentUi() {
 }
 
 void GameManager::GoToKnifeShopUI() {
-  SetPanels({.menu = false,
-             .game = false,
-             .gameOver = false,
-             .levelPassed = false,
-             .fruitShop = false,
-             .knifeShop = true,
-             .standings = false});
+  PanelStates shop = ShopScreen();
+  shop.fruitShop = false;  // the outfit shop also hides the ball-skin shop, not the reverse
+  shop.knifeShop = true;
+  SetPanels(shop);
   setup.knifeShopManager->InitShop();
 }
 
 void GameManager::GoToFruitShopUI() {
-  SetPanels({.menu = false,
-             .game = false,
-             .gameOver = false,
-             .levelPassed = false,
-             .fruitShop = true,
-             .standings = false});
+  PanelStates shop = ShopScreen();
+  shop.fruitShop = true;
+  SetPanels(shop);
   setup.fruitShopManager->InitShop();
 }
 
