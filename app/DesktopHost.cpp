@@ -8,6 +8,8 @@
 #include <stdexcept>
 
 #include "app/bot/PlaySession.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SdlAudioDevice.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/RenderSettings.h"
@@ -16,6 +18,7 @@
 #include "platform/render/gl/GlWindow.h"
 #include "platform/render/gl/Screenshot.h"
 #include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
 #include "platform/services/SdlHaptics.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/time/Time.h"
@@ -60,15 +63,29 @@ class WindowServices {
  public:
   explicit WindowServices(Scene& scene) : scene_(scene), previous_(scene.services().haptics) {
     scene.services().haptics = &haptics_;
+    if (Audio* audio = scene.services().audio) {
+      std::string error;
+      speakers_ = SdlAudioDevice::Open(audio->mixer(), error);
+      // Without an output nobody pulls the mixer, and the game plays on in silence.
+      Log* log = scene.services().log;
+      if (!speakers_ && log)
+        log->Info("audio: no sound output (" + error + "); the game plays silently");
+    }
   }
   WindowServices(const WindowServices&) = delete;
   WindowServices& operator=(const WindowServices&) = delete;
   ~WindowServices() { scene_.services().haptics = previous_; }
 
+  // Minimised: the sound holds, and goes on where it was when the window is back.
+  void SetHidden(bool hidden) {
+    if (Audio* audio = scene_.services().audio) audio->SetSuspended(hidden);
+  }
+
  private:
   Scene& scene_;
   Haptics* previous_;
   SdlHaptics haptics_;
+  std::unique_ptr<SdlAudioDevice> speakers_;
 };
 
 // Window events steer the loop; pointer, touch and text events go to the game's input, unless
@@ -120,8 +137,10 @@ int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
     // for a frame either, so the store folds its log in now.
     if (state.hidden)
       if (SettingsStore* store = scene.services().settings) store->Checkpoint();
+    services.SetHidden(state.hidden);
     while (state.hidden && !state.quit && SDL_WaitEvent(&event))
       HandleEvent(event, *window, input, state);
+    services.SetHidden(state.hidden);
     if (state.quit) break;
     int width = 0, height = 0;
     window->DrawableSize(width, height);

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "content/audio/CueSounds.h"
+#include "content/audio/EnvironmentSongs.h"
+#include "platform/audio/AudioSwitchStore.h"
+#include "platform/audio/FluidSynthMusic.h"
 #include "platform/services/AppVersion.h"
 
 namespace swish {
@@ -33,6 +37,14 @@ ServiceSet::ServiceSet(const std::string& dataDir) {
   settings_ = SettingsStore::Open((folder / "progress.db").string(), &log_);
   numbers_ = NumberFormatter::ForLocale();
   analytics_ = Analytics::ToJsonLines((folder / "analytics.jsonl").string(), &log_);
+
+  std::string why;
+  std::unique_ptr<FluidSynthMusic> music = FluidSynthMusic::Load(Soundfonts(), why);
+  if (!music) log_.Info("audio: " + why + "; the game plays without music");
+  audio_ =
+      std::make_unique<Audio>(std::move(music), AudioSwitchStore::Open(settings_->Path(), &log_));
+  AddCueSounds(*audio_);
+  AddEnvironmentSongs(*audio_);
 }
 
 ServiceSet::~ServiceSet() { settings_->Checkpoint(); }
@@ -44,8 +56,14 @@ Services ServiceSet::services() {
   services.log = &log_;
   services.analytics = analytics_.get();
   services.haptics = &haptics_;
+  services.audio = audio_.get();
   services.appVersion = kAppVersion;
   return services;
+}
+
+std::vector<std::string> ServiceSet::Soundfonts() {
+  const std::string chosen = Variable("SWISHLINE_SOUNDFONT");
+  return chosen.empty() ? FluidSynthMusic::SystemSoundfonts() : std::vector<std::string>{chosen};
 }
 
 std::string ServiceSet::DataDirectory(const std::string& option) {

@@ -2,10 +2,13 @@
 // ServiceSet: the platform services of one run of the program. The host creates it before the
 // scene and keeps it until the scene is gone: the log on standard error, the settings store
 // (progress.db) and analytics (analytics.jsonl) in the data folder, number formats in the
-// user's locale, and haptics.
+// user's locale, haptics, and the audio service with the game's sounds and music (the
+// soundfont from the system, the sound and music switches from progress.db).
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/audio/Audio.h"
 #include "platform/scene/Services.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Haptics.h"
@@ -28,6 +31,10 @@ class ServiceSet {
   // The services for the Scene; they point into this set.
   Services services();
 
+  // The soundfonts the music may use: $SWISHLINE_SOUNDFONT alone when it is set, else the
+  // system's General MIDI soundfonts.
+  static std::vector<std::string> Soundfonts();
+
   // --data-dir when given, else $XDG_DATA_HOME/swishline, else ~/.local/share/swishline.
   static std::string DataDirectory(const std::string& option);
 
@@ -39,6 +46,8 @@ class ServiceSet {
   std::unique_ptr<Analytics> analytics_;
   // The window host swaps in controller rumble through Scene::services().
   NoHaptics haptics_;
+  // No device pulls it yet: each host attaches its own output.
+  std::unique_ptr<Audio> audio_;
 };
 
 }  // namespace swish

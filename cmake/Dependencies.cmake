@@ -8,6 +8,7 @@ find_package(SDL2 REQUIRED)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 find_package(CLI11 CONFIG REQUIRED)
 find_package(Threads REQUIRED)
+pkg_check_modules(FLUIDSYNTH REQUIRED IMPORTED_TARGET fluidsynth)
 find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
 
 # Bullet's headers warn under our flags; include them as system headers.
@@ -23,7 +24,8 @@ target_link_libraries(swishline_stb INTERFACE ${STB_LIBRARY})
 
 add_library(swishline_deps_core INTERFACE)
 target_link_libraries(swishline_deps_core INTERFACE SQLite::SQLite3 ICU::uc ICU::i18n swishline_bullet
-                                                    glm::glm swishline_stb Threads::Threads)
+                                                    glm::glm swishline_stb PkgConfig::FLUIDSYNTH
+                                                    Threads::Threads)
 target_compile_definitions(swishline_deps_core INTERFACE GLM_FORCE_RADIANS GLM_ENABLE_EXPERIMENTAL)
 add_library(swishline::deps_core ALIAS swishline_deps_core)
 

@@ -10,6 +10,7 @@ class NumberFormatter;
 class Log;
 class Analytics;
 class Haptics;
+class Audio;
 
 struct Services {
   SettingsStore* settings = nullptr;
@@ -18,6 +19,7 @@ struct Services {
   Analytics* analytics = nullptr;
   Haptics* haptics = nullptr;
   std::string appVersion;
+  Audio* audio = nullptr;  // sound effects and music
 };
 
 }  // namespace swish

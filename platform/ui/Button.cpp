@@ -1,5 +1,6 @@
 #include "platform/ui/Button.h"
 
+#include "platform/audio/SceneAudio.h"
 #include "platform/scene/GameObject.h"
 
 namespace swish {
@@ -34,6 +35,7 @@ void Button::OnPointerUp(Vec2 /*windowPosition*/, bool over) {
   down_ = false;
   over_ = false;
   ShowState();
+  if (clicks) SceneAudio::PlayInterface(scene(), kButtonTapSound);
   if (clicks) onClick.Invoke();
 }
 

@@ -1,0 +1,83 @@
+#include "platform/audio/AudioSwitchStore.h"
+
+#include "platform/services/Log.h"
+
+namespace swish {
+
+namespace {
+
+constexpr char kCreate[] =
+    "CREATE TABLE IF NOT EXISTS audio_switches(name TEXT PRIMARY KEY, enabled INTEGER NOT NULL)";
+constexpr char kSelect[] = "SELECT enabled FROM audio_switches WHERE name = ?1";
+constexpr char kUpsert[] =
+    "INSERT INTO audio_switches(name, enabled) VALUES(?1, ?2) "
+    "ON CONFLICT(name) DO UPDATE SET enabled = excluded.enabled";
+// How long a write waits for the progress store's connection to finish its own.
+constexpr int kBusyTimeoutMs = 250;
+
+SqliteConnection OpenConnection(const std::string& path) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &raw,
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  return SqliteConnection(raw);
+}
+
+void Bind(const StatementUse& use, std::string_view name) {
+  sqlite3_bind_text64(use.get(), 1, name.empty() ? "" : name.data(), name.size(), SQLITE_STATIC,
+                      SQLITE_UTF8);
+}
+
+}  // namespace
+
+AudioSwitchStore::AudioSwitchStore(SqliteConnection db, bool persistent, Log* log)
+    : db_(std::move(db)), persistent_(persistent), log_(log) {}
+
+bool AudioSwitchStore::Prepare() {
+  if (sqlite3_exec(db_.get(), kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  for (auto [sql, statement] : {std::pair{kSelect, &select_}, std::pair{kUpsert, &upsert_}}) {
+    sqlite3_stmt* prepared = nullptr;
+    const int result =
+        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
+    statement->reset(prepared);
+    if (result != SQLITE_OK) return false;
+  }
+  return true;
+}
+
+std::unique_ptr<AudioSwitchStore> AudioSwitchStore::Open(const std::string& path, Log* log) {
+  if (!path.empty()) {
+    SqliteConnection db = OpenConnection(path);
+    if (db) {
+      sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+      sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+    }
+    std::unique_ptr<AudioSwitchStore> store(new AudioSwitchStore(std::move(db), true, log));
+    if (store->db_ && store->Prepare()) return store;
+    ReportError(log, "audio switches: cannot keep them in " + path + " (" +
+                         (store->db_ ? sqlite3_errmsg(store->db_.get()) : "out of memory") +
+                         "); they hold for this run only");
+  }
+  std::unique_ptr<AudioSwitchStore> store(new AudioSwitchStore(OpenConnection(""), false, log));
+  if (!store->db_ || !store->Prepare()) return nullptr;
+  return store;
+}
+
+bool AudioSwitchStore::Get(std::string_view name, bool fallback) const {
+  StatementUse lookup(select_);
+  Bind(lookup, name);
+  if (sqlite3_step(lookup.get()) != SQLITE_ROW ||
+      sqlite3_column_type(lookup.get(), 0) != SQLITE_INTEGER)
+    return fallback;
+  return sqlite3_column_int64(lookup.get(), 0) != 0;
+}
+
+void AudioSwitchStore::Set(std::string_view name, bool on) {
+  StatementUse write(upsert_);
+  Bind(write, name);
+  sqlite3_bind_int(write.get(), 2, on ? 1 : 0);
+  if (sqlite3_step(write.get()) != SQLITE_DONE)
+    ReportError(log_, "audio switches: could not save \"" + std::string(name) +
+                          "\": " + sqlite3_errmsg(db_.get()));
+}
+
+}  // namespace swish

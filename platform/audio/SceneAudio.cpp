@@ -1,0 +1,30 @@
+#include "platform/audio/SceneAudio.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/scene/Scene.h"
+
+namespace swish {
+
+SceneAudio& SceneAudio::Of(Scene& scene) { return scene.GetOrAddSystem<SceneAudio>(scene); }
+
+Audio* SceneAudio::Service(Scene& scene) { return scene.services().audio; }
+
+VoiceId SceneAudio::Play(Scene& scene, std::string_view name, const VoiceOptions& options) {
+  Audio* audio = Service(scene);
+  if (audio == nullptr) return 0;
+  Of(scene);  // from the first sound on, the scene's time scale is followed
+  return audio->Play(name, options);
+}
+
+VoiceId SceneAudio::PlayInterface(Scene& scene, std::string_view name, float gain) {
+  VoiceOptions options;
+  options.gain = gain;
+  options.followsGameTime = false;
+  return Play(scene, name, options);
+}
+
+void SceneAudio::BeginFrame() {
+  if (Audio* audio = Service(scene_)) audio->SetGameTimeFrozen(scene_.time().TimeScale() == 0.0f);
+}
+
+}  // namespace swish
