@@ -1,6 +1,7 @@
 #include "platform/scene/Scene.h"
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 namespace swish {
@@ -107,16 +108,30 @@ void Scene::Start() {
 }
 
 void Scene::Frame(float realDeltaSeconds) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point mark = timing_ ? Clock::now() : Clock::time_point();
+  // Adds the time since the last mark to `stage`, when timing.
+  const auto lap = [&](double& stage) {
+    if (!timing_) return;
+    const Clock::time_point now = Clock::now();
+    stage = std::chrono::duration<double>(now - mark).count();
+    mark = now;
+  };
   time_.BeginFrame(realDeltaSeconds);
   // Index loops: a component may add a system (PhysicsWorld::Of and friends) mid-frame.
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+  lap(frameTimes_.input);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Simulate(time_.DeltaTime());
+  lap(frameTimes_.physics);
   RunStartAndUpdate();
   // With game time stood still (time scale 0) no call falls due, not even one with no delay.
   if (time_.DeltaTime() > 0.0f) scheduler_.RunDue(time_.GameTime());
   RunLateUpdate();
+  lap(frameTimes_.update);
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+  lap(frameTimes_.render);
   FlushDestroyed();
+  lap(frameTimes_.destroy);
 }
 
 void Scene::RunStartAndUpdate() {

@@ -61,6 +61,15 @@ class Scene {
   //   7. destruction of what was destroyed during the frame
   void Frame(float realDeltaSeconds);
 
+  // Wall time of the last frame's stages, in seconds, while timing is on (benchmarks, the
+  // bot's long runs): input and UI routing (1), physics (2), the game's updates and calls
+  // (3 to 5), rendering and the UI's draw list (6), destruction (7).
+  struct FrameTimes {
+    double input = 0, physics = 0, update = 0, render = 0, destroy = 0;
+  };
+  void SetTiming(bool on) { timing_ = on; }
+  const FrameTimes& LastFrameTimes() const { return frameTimes_; }
+
   Time& time() { return time_; }
   const Time& time() const { return time_; }
   Scheduler& scheduler() { return scheduler_; }
@@ -107,6 +116,8 @@ class Scene {
   std::vector<std::shared_ptr<GameObject>> objects_;
   std::vector<Component*> frameOrder_;  // every component, in creation order
   bool destructionPending_ = false;
+  bool timing_ = false;
+  FrameTimes frameTimes_;
   bool started_ = false;
 };
 
