@@ -21,8 +21,11 @@ constexpr std::size_t kHistoryFrames = 480;
 constexpr int kMatchFrames = 30;
 // A basket nearer than this along the track is behind the thrower, or the one just passed.
 constexpr float kAheadAtLeast = 1.0f;
-// The aim point stands this far above the rim plane of the hoop.
-constexpr float kAimAboveRim = 0.05f;
+// The ball is aimed at the hoop's axis this far under the rim plane. Through the rim plane's
+// centre, the flatter throws from the far standing points meet the narrowing net before its
+// lower sensor; a few centimetres lower, throws from every standing point fall through both
+// (found by playing levels at several seeds: anything from 3 to 7 cm holds).
+constexpr float kAimUnderRim = 0.06f;
 
 GameObject* FindNamed(GameObject& root, std::string_view name) {
   if (root.name() == name) return &root;
@@ -81,7 +84,7 @@ void ThrowAim::Observe() {
 
 Vec3 ThrowAim::AimNow(const Basket& basket) {
   if (GameObject* hoop = basket.hoop.get())
-    return hoop->transform().Position() + Vec3(0.0f, kAimAboveRim, 0.0f);
+    return hoop->transform().Position() - Vec3(0.0f, kAimUnderRim, 0.0f);
   GameObject* object = basket.object.get();
   return object ? basket.aim + (object->transform().Position() - basket.rest) : basket.aim;
 }
