@@ -20,8 +20,9 @@ constexpr int kBallFlightMax = 150;
 constexpr int kStandStill = 12;
 // A hold that has not found its arc by then lets go anyway.
 constexpr int kLongestHold = 300;
-// How far off along the track a throw aims at skill 0 (one standard deviation, metres).
-constexpr double kMissAtSkillZero = 1.0;
+// How far off along the track a throw aims (one standard deviation, metres) at skill 0; it
+// falls with the square of the skill's shortfall: 0.1 m at 0.8, a sure hand's wobble.
+constexpr double kMissAtSkillZero = 2.5;
 
 const char* const kNames[] = {"Ace", "Mira", "Jojo", "Tex", "Kai", "Nell", "Rudi", "Sam"};
 
@@ -193,7 +194,7 @@ bool Bot::InLevel(Input& input) {
   const Vec2 size = screen_.ScreenSize();
   const std::optional<Vec2> at = screen_.PlayArea(Vec2(size.x * 0.5f, size.y * 0.72f));
   if (!at) return false;
-  std::normal_distribution<double> miss(0.0, kMissAtSkillZero * (1.0 - skill_));
+  std::normal_distribution<double> miss(0.0, kMissAtSkillZero * (1.0 - skill_) * (1.0 - skill_));
   missBy_ = static_cast<float>(miss(random_));
   holding_ = true;
   holdAt_ = *at;

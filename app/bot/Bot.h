@@ -7,7 +7,8 @@
 // preview arc grow, and lets go when the arc comes down through the basket ahead (ThrowAim).
 //
 // The skill (0 to 1) blurs its judgement: each throw aims off along the track by a random
-// amount that is nil at skill 1 and about a metre at skill 0, so a low skill misses and loses.
+// amount that is nil at skill 1, a hand's breadth at 0.8 and metres at 0, so a low skill misses
+// and loses.
 // It draws from a generator of its own, so that the game's random draws are the same as they
 // would be without it, and a replay of its input plays the same game.
 #include <cstdint>

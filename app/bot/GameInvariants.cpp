@@ -49,16 +49,18 @@ class CoinsInvariant : public Invariant {
 
   std::string Check(const FrameFacts& facts) override {
     const int gems = StoredInt(facts.scene, "Gems", 0);
+    if (gems < 0) return "the coin count is " + std::to_string(gems);
+    if (seen_ && gems == gems_) return {};
+    // The owned lists are read only when the coins change: a purchase changes both at once.
     const std::string owned =
         StoredText(facts.scene, "skinids") + "/" + StoredText(facts.scene, "fruitids");
     const bool first = !seen_;
-    seen_ = true;
     const int before = gems_;
     const bool bought = owned != owned_;
+    seen_ = true;
     gems_ = gems;
     owned_ = owned;
-    if (gems < 0) return "the coin count is " + std::to_string(gems);
-    if (first || gems == before) return {};
+    if (first) return {};
 
     const int change = gems - before;
     const int rewards = kLevelReward * facts.events.PassedThisFrame();
@@ -154,9 +156,11 @@ class NeverStuckInvariant : public Invariant {
   }
 
  private:
-  static std::string ScoreLabels(Scene& scene) {
-    GameObject* holder = scene.FindWithTag("gamemanager");
-    GameManager* game = holder ? holder->GetComponent<GameManager>() : nullptr;
+  std::string ScoreLabels(Scene& scene) {
+    if (!game_)
+      if (GameObject* holder = scene.FindWithTag("gamemanager"))
+        if (auto* found = holder->GetComponent<GameManager>()) game_ = RefTo(*found);
+    GameManager* game = game_.get();
     if (!game) return {};
     std::string labels;
     for (const Ref<Text>& label :
@@ -165,6 +169,7 @@ class NeverStuckInvariant : public Invariant {
     return labels;
   }
 
+  Ref<GameManager> game_;
   double lastProgress_ = 0.0;
   std::string state_;
   std::vector<Vec3> balls_;

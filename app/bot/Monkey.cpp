@@ -64,39 +64,40 @@ Monkey::Gesture Monkey::Plan(std::int64_t finger, Vec2 from, int frames, bool dr
 
 void Monkey::TypeText(Input& input) {
   std::string text;
-  for (int n = Between(1, 3); n > 0; --n) text += kTexts[Between(0, std::size(kTexts) - 1)];
+  for (int n = Between(1, 3); n > 0; --n)
+    text += kTexts[Between(0, static_cast<int>(std::size(kTexts)) - 1)];
   input.PushText(text);
 }
 
-void Monkey::StartOne(Input& input) {
-  ++started_;
+bool Monkey::StartOne(Input& input) {
   const int kind = Between(0, 99);
   if (kind < 10) {
     TypeText(input);  // into the field when one has the focus, else it goes nowhere
-    return;
+    return true;
   }
   if (kind < 14) {
     // A release of a finger that is not down, or a move of one.
     const PointerEvent::Kind what =
         Between(0, 1) ? PointerEvent::Kind::Up : PointerEvent::Kind::Move;
     input.Push({what, Between(-1, kMaxFingers - 1), AnyPoint()});
-    return;
+    return true;
   }
   const std::int64_t finger = FreeFinger();
-  if (finger < -1) return;  // every finger is busy
+  if (finger < -1) return false;  // every finger is busy
   if (kind < 50) {
     gestures_.push_back(Plan(finger, TapPoint(), Between(0, 6), false));  // a tap
   } else if (kind < 75) {
-    gestures_.push_back(Plan(finger, AnyPoint(), Between(10, 150), false));  // a hold
+    gestures_.push_back(Plan(finger, AnyPoint(), Between(10, 120), false));  // a hold
   } else if (kind < 90) {
-    gestures_.push_back(Plan(finger, AnyPoint(), Between(3, 60), true));  // a drag
+    gestures_.push_back(Plan(finger, AnyPoint(), Between(3, 45), true));  // a drag
   } else {
     // Two or three fingers at once.
-    gestures_.push_back(Plan(finger, AnyPoint(), Between(5, 90), Between(0, 1) == 1));
+    gestures_.push_back(Plan(finger, AnyPoint(), Between(5, 60), Between(0, 1) == 1));
     for (int extra = Between(1, 2); extra > 0; --extra)
       if (const std::int64_t other = FreeFinger(); other >= -1)
-        gestures_.push_back(Plan(other, AnyPoint(), Between(0, 90), Between(0, 1) == 1));
+        gestures_.push_back(Plan(other, AnyPoint(), Between(0, 60), Between(0, 1) == 1));
   }
+  return true;
 }
 
 void Monkey::Feed(Input& input) {
@@ -113,13 +114,9 @@ void Monkey::Feed(Input& input) {
   }
   std::erase_if(gestures_, [](const Gesture& g) { return g.at >= g.path.size(); });
 
-  if (started_ >= events_) return;
-  if (wait_ > 0) {
-    --wait_;
-    return;
-  }
-  StartOne(input);
-  wait_ = Between(0, 4);
+  // One or two new gestures a frame, as many as the fingers allow.
+  for (int tries = Between(1, 2); tries > 0 && started_ < events_; --tries)
+    if (StartOne(input)) ++started_;
 }
 
 }  // namespace swish

@@ -1,6 +1,6 @@
 #pragma once
 // Monkey: random input over every screen, seeded, for finding what breaks. It starts `events`
-// gestures, a few frames apart and overlapping as fingers do: taps, holds, drags, stray
+// gestures, one or two a frame and overlapping as fingers do: taps, holds, drags, stray
 // releases, two- and three-finger touches with cancels, and text typed into the name field
 // (editing keys and invalid bytes included). Half of its taps land on a control that is up, so
 // that it gets through the screens and plays levels; the rest land anywhere. It draws from a
@@ -34,7 +34,8 @@ class Monkey : public InputSource {
     std::size_t at = 0;
     bool cancel = false;
   };
-  void StartOne(Input& input);
+  // False when every finger is busy and nothing could start.
+  bool StartOne(Input& input);
   Vec2 AnyPoint();
   Vec2 TapPoint();
   std::int64_t FreeFinger();
@@ -46,7 +47,6 @@ class Monkey : public InputSource {
   std::mt19937_64 random_;
   long long events_;
   long long started_ = 0;
-  int wait_ = 0;  // frames until the next gesture
   std::vector<Gesture> gestures_;
 };
 

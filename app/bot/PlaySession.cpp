@@ -27,13 +27,8 @@ ScreenSize CanvasSize(Scene& scene) {
 PlaySession::PlaySession(const Options& options, std::uint64_t seed)
     : options_(options), seed_(seed) {}
 
-PlaySession::~PlaySession() {
-  if (scene_) {
-    Input& input = Input::Of(*scene_);
-    if (bot_) input.RemoveSource(*bot_);
-    if (monkey_) input.RemoveSource(*monkey_);
-  }
-}
+// The scene goes first (the session is made before it): nothing here may reach it.
+PlaySession::~PlaySession() = default;
 
 std::unique_ptr<PlaySession> PlaySession::Open(const Options& options, std::uint64_t clockSeed,
                                                std::string& error) {
@@ -154,6 +149,9 @@ bool PlaySession::AfterFrame(long long frame, float seconds) {
 }
 
 int PlaySession::End(long long frames) {
+  Input& input = Input::Of(*scene_);
+  if (bot_) input.RemoveSource(*bot_);
+  if (monkey_) input.RemoveSource(*monkey_);
   if (recorder_) recorder_->End(frames);
   report_->Finish(*scene_);
   if (monkey_)

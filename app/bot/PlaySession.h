@@ -50,8 +50,9 @@ class PlaySession {
   // After it ran `seconds`: recording, invariants, report. False when the run is over (a rule
   // broke, the monkey is done).
   bool AfterFrame(long long frame, float seconds);
-  // When the run ends after `frames` frames: the recording's end line, the report's summary.
-  // Answers the exit code: 1 when a rule broke, else 0.
+  // When the run ends after `frames` frames: the recording's end line, the report's summary;
+  // the bot and the monkey leave the scene's input. Answers the exit code: 1 when a rule broke,
+  // else 0.
   int End(long long frames);
 
  private:
