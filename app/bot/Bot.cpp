@@ -21,8 +21,8 @@ constexpr int kStandStill = 12;
 // A hold that has not found its arc by then lets go anyway.
 constexpr int kLongestHold = 300;
 // How far off along the track a throw aims (one standard deviation, metres) at skill 0; it
-// falls with the square of the skill's shortfall: 0.1 m at 0.8, a sure hand's wobble.
-constexpr double kMissAtSkillZero = 2.5;
+// falls with the square of the skill's shortfall: 0.16 m at 0.8, a sure hand's wobble.
+constexpr double kMissAtSkillZero = 4.0;
 
 const char* const kNames[] = {"Ace", "Mira", "Jojo", "Tex", "Kai", "Nell", "Rudi", "Sam"};
 

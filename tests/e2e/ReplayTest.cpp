@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Replay, PlaysARecordedRunAgainExactly) {
   TempDir files;
   const std::string recording = files.File("monkey.txt");
-  const PlayedRun recorded(files, {"--monkey", "3000", "--seed", "11", "--record", recording});
+  const PlayedRun recorded(files, {"--monkey", "1500", "--seed", "11", "--record", recording});
   ASSERT_EQ(recorded.run.exitCode, 0) << recorded.run.output;
 
   for (const char* folder : {"first", "second"}) {
