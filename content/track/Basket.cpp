@@ -10,6 +10,7 @@
 #include "content/track/HumanFigure.h"
 #include "content/track/NetStrings.h"
 #include "content/track/TrackGeometry.h"
+#include "game/audio/BackboardSound.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
@@ -272,6 +273,7 @@ GameObject& BasketBuilder::Build(Scene& scene, Transform& segment) const {
   GameObject& board = AddLook(scene, "Backboard", &moving.transform(),
                               Vec3(0, kRimHeight + kBoardCentreY, kBoardZ), looks.board);
   board.AddComponent<BoxCollider>().setup.size = kBoardSize;
+  board.AddComponent<BackboardSound>();
 
   GameObject& hoop = scene.CreateGameObject("Hoop", &moving.transform());
   hoop.transform().SetLocalPosition(Vec3(0.0f, kRimHeight, 0.0f));

@@ -1,5 +1,8 @@
+#include <memory>
+
 #include "content/ui/Panels.h"
 #include "content/ui/UiKit.h"
+#include "game/audio/AudioSwitchButton.h"
 #include "game/flow/GameManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -29,6 +32,40 @@ void BuildTapticButton(UiKit& kit, Transform* menu, GameManager& manager) {
   disabler.setup.sprite.thickness = 0.16f;
   disabler.gameObject().SetActive(false);  // haptics start on
   manager.setup.tapticButtonDisabler = RefTo(disabler.gameObject());
+}
+
+// The sound and the music switch beside it, in its look: a speaker with its waves, a note.
+void BuildAudioSwitchButton(UiKit& kit, Transform* menu, AudioSwitchButton::Switch which) {
+  const bool sound = which == AudioSwitchButton::Switch::Sound;
+  // The switch lives on the button's object, made after it.
+  auto target = std::make_shared<Ref<AudioSwitchButton>>();
+  Button& button =
+      kit.PushButton(sound ? "SoundButton" : "MusicButton", menu,
+                     RectTransform::At({0.5f, 0.0f}, {sound ? 0.0f : 170.0f, 1740.0f}, {136, 136}),
+                     "", kTeal, kTealDark, [target] {
+                       if (AudioSwitchButton* toggle = target->get()) toggle->Toggle();
+                     });
+  AudioSwitchButton& toggle = button.gameObject().AddComponent<AudioSwitchButton>();
+  *target = RefTo(toggle);
+  Transform* face = &UiKit::Face(button);
+  if (sound) {
+    kit.Card("SpeakerBody", face, RectTransform::At({0.5f, 0.5f}, {-22, 0}, {20, 30}), kWhite, 4);
+    kit.Card("SpeakerCone", face, RectTransform::At({0.5f, 0.5f}, {-6, 0}, {16, 60}), kWhite, 6);
+    kit.Card("Wave", face, RectTransform::At({0.5f, 0.5f}, {18, 0}, {8, 28}), kWhite, 4);
+    kit.Card("Wave", face, RectTransform::At({0.5f, 0.5f}, {34, 0}, {8, 48}), kWhite, 4);
+  } else {
+    kit.Picture("NoteHead", face, RectTransform::At({0.5f, 0.5f}, {-10, 22}, {34, 26}),
+                Sprite::Gradient(kWhite, kWhite, Sprite::Shape::Circle));
+    kit.Card("NoteStem", face, RectTransform::At({0.5f, 0.5f}, {5, -8}, {8, 64}), kWhite, 3);
+    kit.Card("NoteFlag", face, RectTransform::At({0.5f, 0.5f}, {17, -34}, {26, 12}), kWhite, 4);
+  }
+  Image& disabler = kit.Picture(sound ? "SoundButtonDisabler" : "MusicButtonDisabler", face,
+                                RectTransform::Stretch(18, 18, 18, 18),
+                                Sprite::Gradient(kRed, kRed, Sprite::Shape::Cross));
+  disabler.setup.sprite.thickness = 0.16f;
+  disabler.gameObject().SetActive(false);  // the switch shows its saved state when it starts
+  toggle.setup.which = which;
+  toggle.setup.disabler = RefTo(disabler.gameObject());
 }
 
 }  // namespace
@@ -75,6 +112,8 @@ Ref<InputField> BuildMenuPanel(UiKit& kit, GameManager& manager) {
         "FruitShopButton", in, RectTransform::At({0.5f, 0.0f}, {175.0f, 1540.0f}, {330.0f, 150.0f}),
         "BALLS", kTeal, kTealDark, [target] { target->GoToFruitShopUI(); }, 60.0f);
   BuildTapticButton(kit, in, manager);
+  BuildAudioSwitchButton(kit, in, AudioSwitchButton::Switch::Sound);
+  BuildAudioSwitchButton(kit, in, AudioSwitchButton::Switch::Music);
 
   panel.SetActive(true);  // the scene starts at the menu
   manager.setup.menuCanvas = RefTo(panel);

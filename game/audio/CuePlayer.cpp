@@ -5,6 +5,7 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/audio/SceneAudio.h"
+#include "platform/input/Input.h"
 #include "platform/scene/Component.h"
 #include "platform/scene/Scene.h"
 
@@ -75,7 +76,9 @@ void CuePlayer::Simulate(float gameDeltaSeconds) {
   Audio* audio = SceneAudio::Service(scene_);
   if (audio == nullptr || charge_ == 0) return;
   chargeHeld_ += gameDeltaSeconds;
-  if (chargeHeld_ > kChargeLongestSeconds) {
+  // The charge lasts as long as the finger is down; a release that throws nothing ends it too.
+  const Input* input = scene_.GetSystem<Input>();
+  if (chargeHeld_ > kChargeLongestSeconds || (input != nullptr && !input->PointerHeld())) {
     Stop(Cue::Charge);
     return;
   }

@@ -37,7 +37,7 @@ class CuePlayer : public SceneSystem {
   // Plays the song of environment 1 to 5; another number leaves the music as it is.
   void PlayEnvironmentMusic(int environment);
 
-  // Raises the charge tone with the held game time.
+  // Raises the charge tone with the held game time, and ends it when the pointer is up.
   void Simulate(float gameDeltaSeconds) override;
 
  private:

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "game/opponents/EnemyController.h"
@@ -141,6 +142,7 @@ void GameManager::ChooseEnvironment(int n) {
   currentEnvTemplate = setup.environmentTemplates[static_cast<std::size_t>(n)];
   currentgrounds =
       setup.*(currentLevelPassedCount == kSecondRace ? sets.secondRace : sets.otherRaces);
+  PlayEnvironmentMusic(*this, n);
 }
 
 void GameManager::PaintSky(int n) {

@@ -2,6 +2,7 @@
 // knock-down with revive, and the way back to the menu.
 #include <string>
 
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/opponents/EnemyController.h"
 #include "game/opponents/EnemyWrapperController.h"
@@ -178,6 +179,7 @@ void GameManager::LevelPassed() {
   setup.playerController->RotatePlayerNameBack();
   SetLabel(setup.levelPassedBestScore, "Best " + std::to_string(data.GetScore()));
   Invoke("GoToNextLevelMenuUI", kNextLevelPanelAfter);
+  PlayCue(*this, Cue::LevelWon);
   // isVersusMode stays: the next level build reloads it from the store.
 }
 
@@ -185,6 +187,7 @@ void GameManager::Update() {
   if (timer >= kCountdownRunsDownTo && canCount) {
     timer -= scene().time().DeltaTime();
     SetLabel(setup.timerText, scene().services().numbers->Format(timer, "f"));
+    CountdownCue(*this, timer);
   }
   if (timer <= kDuelEndsAt && canCheckIfLevelPassed1) {
     CheckIfLevelPassed();
@@ -214,6 +217,7 @@ void GameManager::FinishGameOver() {
   setup.playerController->PlayerGamOverAnimation();
   Invoke("GameOverUI", kGameOverPanelAfter);
   gameStarted = false;
+  PlayCue(*this, Cue::LevelLost);
 }
 
 void GameManager::PauseGame() {
@@ -239,6 +243,7 @@ void GameManager::PauseGame() {
 
   Invoke("InvokePause", kKnockDownFreezesAfter);
   isPaused = true;
+  PlayCue(*this, Cue::KnockDown);
   // gameStarted stays: for that second the opponents play on.
 }
 

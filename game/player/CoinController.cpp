@@ -1,5 +1,6 @@
 #include "game/player/CoinController.h"
 
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/DataManager.h"
 #include "platform/render/ParticleSystem.h"
@@ -21,6 +22,7 @@ void CoinController::OnTriggerEnter(GameObject& other) {
   if (setup.particleObject) setup.particleObject->Play();
   if (setup.coin) setup.coin->SetActive(false);
   setup.dataManager->AddGems(1);
+  PlayCue(*this, Cue::Coin);
   if (GameManager::tapticStatus)
     if (Haptics* haptics = scene().services().haptics) haptics->LightImpact();
   isActive = false;

@@ -1,4 +1,5 @@
 // PlayerController: the shot flags and their pulses, shot resolution, moving on.
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "platform/animation/Animator.h"
@@ -43,6 +44,7 @@ void PlayerController::ScoreShot() {
     ++successfullThrowCount;
   } else {
     isPerfect = true;
+    PlayCue(*this, Cue::Swish);
     ++successfullThrowCount;
     manager.AddScore(kPerfectScore);
   }

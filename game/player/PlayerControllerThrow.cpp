@@ -1,4 +1,5 @@
 // PlayerController: the data, the frame's input, the release and the launch.
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/player/BallPoolingController.h"
 #include "game/player/MissHint.h"
@@ -53,6 +54,7 @@ void PlayerController::Update() {
     return;
   }
   const Input& input = Input::Of(scene());
+  if (input.PointerPressed()) PlayCue(*this, Cue::Charge);
   if (input.PointerHeld()) {
     // The charge of the frames before this one: a single held frame throws nothing.
     speed = Vec3(0.0f, touchTime * 2.0f * setup.Power, touchTime * 1.5f * setup.Power);
@@ -86,6 +88,7 @@ void PlayerController::InvokeThrow() {
       setup.ballThrowPosition->transform().Position());
   // The velocity of the latest release, whenever this launch was scheduled.
   body.SetVelocity(throwingSpeed);
+  PlayCue(*this, Cue::Throw);
   if (MissHint* hint = setup.missHint.get()) hint->Watch(ball);
 }
 

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/progress/DataManager.h"
 #include "platform/scene/GameObject.h"
@@ -94,6 +95,7 @@ bool FruitShopManager::Pay() {
   const int* price = shop_items::Entry(setup.skinPrices, currentId);
   if (price == nullptr || coinCount < *price) return false;
   coinCount -= *price;
+  PlayCue(*this, Cue::Purchase);
   UpdateCoinText();
   boughtSkinIds = AddIdToIntArray(boughtSkinIds, currentId);
   Data().SetBoughtFruitSkinIdArray(boughtSkinIds);

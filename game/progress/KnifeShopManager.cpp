@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/audio/CuePlayer.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DataManager.h"
 #include "platform/scene/GameObject.h"
@@ -66,6 +67,7 @@ void KnifeShopManager::BuySkin() {
   const int* price = shop_items::Entry(setup.skinPrices, currentId);
   if (price == nullptr || coinCount < *price) return;
   coinCount -= *price;
+  PlayCue(*this, Cue::Purchase);
   UpdateCoinText();
   boughtSkinIds = AddIdToIntArray(boughtSkinIds, currentId);
   Data().SetBoughtSkinIdArray(boughtSkinIds);

@@ -5,11 +5,13 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/audio/AudioSwitchButton.h"
 #include "game/audio/CuePlayer.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSwitchStore.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/scene/GameObject.h"
 #include "platform/scene/Scene.h"
 #include "tests/platform/audio/AudioProbe.h"
 
@@ -112,6 +114,25 @@ TEST(CuePlayer, EachEnvironmentAsksForItsOwnSong) {
   EXPECT_EQ(s.audio.CurrentSong(), "rooftops") << "no such environment: the music stays";
   s.cues.PlayEnvironmentMusic(1);
   EXPECT_EQ(s.audio.CurrentSong(), "city");
+}
+
+TEST(AudioSwitchButton, ATapTurnsItsSwitchOverAndItsCrossShowsTheSavedState) {
+  for (const auto which : {AudioSwitchButton::Switch::Sound, AudioSwitchButton::Switch::Music}) {
+    CueScene s;
+    const bool sound = which == AudioSwitchButton::Switch::Sound;
+    (sound ? s.audio.SetSoundOn(false) : s.audio.SetMusicOn(false));  // as restored at start
+    GameObject& object = s.scene.CreateGameObject("Switch");
+    GameObject& cross = s.scene.CreateGameObject("Cross", &object.transform());
+    auto& button = object.AddComponent<AudioSwitchButton>();
+    button.setup = {which, RefTo(cross)};
+    s.scene.Wake(object);
+    s.Frame();
+    EXPECT_TRUE(cross.activeSelf()) << "off at start";
+    button.Toggle();
+    EXPECT_TRUE(sound ? s.audio.SoundOn() : s.audio.MusicOn());
+    EXPECT_FALSE(cross.activeSelf());
+    EXPECT_TRUE(sound ? s.audio.MusicOn() : s.audio.SoundOn()) << "the other switch stays";
+  }
 }
 
 }  // namespace
