@@ -25,8 +25,9 @@ Pose Looking(const Vec3& from, const Vec3& at) {
 }
 
 // Behind and above the figure, looking down the track at the next basket: the figure low in the
-// picture, the hoop in its upper half.
-const Pose kRest = Looking({0.0f, 4.4f, -5.2f}, {0.0f, 2.2f, 9.0f});
+// picture, the hoop in its upper half, and wide enough that the rivals on the lanes beside the
+// player's (x = -4 to 4) stand in the picture with it at the start of a race.
+const Pose kRest = Looking({0.0f, 6.6f, -9.0f}, {0.0f, 1.8f, 9.0f});
 // The level start swoops in from high above the track.
 const Pose kOverview = Looking({0.0f, 10.0f, -11.0f}, {0.0f, 1.0f, 8.0f});
 // The finish turns to the figure from in front and to its right.
@@ -85,7 +86,7 @@ CameraRigPart BuildCameraRig(Scene& scene, const Ref<GameObject>& playerWrapper)
   eye.transform().SetLocalPosition(kRest.position);
   eye.transform().SetLocalRotation(kRest.rotation);
   Camera& camera = eye.AddComponent<Camera>();
-  camera.setup.fieldOfView = 60.0f;
+  camera.setup.fieldOfView = 74.0f;  // vertical; portrait, so about 45 degrees across
   auto& controller = eye.AddComponent<CameraController>();
   controller.setup.camTransform = RefTo(rest);
   auto& animator = eye.AddComponent<Animator>();
