@@ -73,6 +73,9 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
 
     const long long frames = static_cast<long long>(kSeconds * 60);
     std::vector<double> total, input, physics, update, render;
+    // Reserved up front, so that the samples do not count as the game's growth.
+    for (std::vector<double>* v : {&total, &input, &physics, &update, &render})
+      v->reserve(static_cast<std::size_t>(frames));
     Memory afterTwoMinutes;
     for (long long f = 0; f < frames; ++f) {
       session->BeforeFrame(f, kFrame);
