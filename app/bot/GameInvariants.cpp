@@ -200,12 +200,16 @@ class NothingLeftOverInvariant : public Invariant {
   std::string Check(const FrameFacts& facts) override {
     if (firstFrame_) {
       firstFrame_ = false;
-      for (GameObject* object : facts.scene.Objects()) sceneOwn_.insert(object);
+      for (GameObject* object : facts.scene.Objects()) sceneOwn_.push_back(RefTo(*object));
     }
     bool started = false;
     for (const LevelEvent& e : facts.events.ThisFrame())
       started = started || e.kind == LevelEvent::Kind::Started;
     if (!started) return {};
+    // By the scene's own objects still there: a gone one's address may serve a new object.
+    std::unordered_set<const GameObject*> own;
+    for (const Ref<GameObject>& object : sceneOwn_)
+      if (object) own.insert(object.get());
 
     ++levelStarts_;
     std::string broken;
@@ -216,8 +220,9 @@ class NothingLeftOverInvariant : public Invariant {
       if (!object || !object->IsAlive()) continue;
       if (levelStarts_ == 2) {
         // Made while the scene started, after it was built: the scene's own too.
-        sceneOwn_.insert(object);
-      } else if (!sceneOwn_.contains(object)) {
+        sceneOwn_.push_back(earlier);
+        own.insert(object);
+      } else if (!own.contains(object)) {
         ++left;
         if (!example) example = object;
       }
@@ -227,14 +232,14 @@ class NothingLeftOverInvariant : public Invariant {
                "such as \"" + example->name() + "\" (tag \"" + example->tag() + "\")";
     previous_.clear();
     for (GameObject* object : facts.scene.Objects())
-      if (!sceneOwn_.contains(object)) previous_.push_back(RefTo(*object));
+      if (!own.contains(object)) previous_.push_back(RefTo(*object));
     return broken;
   }
 
  private:
   bool firstFrame_ = true;
   int levelStarts_ = 0;
-  std::unordered_set<const GameObject*> sceneOwn_;
+  std::vector<Ref<GameObject>> sceneOwn_;
   // Held weakly: an object destroyed since reads as gone.
   std::vector<Ref<GameObject>> previous_;
 };

@@ -145,11 +145,16 @@ TEST_F(InvariantTest, WhatALevelBuildPlacedIsGoneByTheBuildAfterIt) {
     fx.scene.Destroy(*placed);
     placed = &fx.scene.CreateGameObject("Segment" + std::to_string(level + 1));
   }
+  // A coin collected in level 5 is hidden, not destroyed: the build for level 6 leaves it.
   fx.scene.CreateGameObject("CollectedCoin").SetTag("coin");
   StartLevel();
   EXPECT_EQ(Frame(), "");
+  fx.scene.Destroy(*placed);
+  fx.scene.CreateGameObject("Segment6");
   StartLevel();
-  EXPECT_NE(Frame().find("\"CollectedCoin\" (tag \"coin\")"), std::string::npos);
+  const std::string broken = Frame();
+  EXPECT_NE(broken.find("1 object(s)"), std::string::npos) << broken;
+  EXPECT_NE(broken.find("\"CollectedCoin\" (tag \"coin\")"), std::string::npos) << broken;
 }
 
 }  // namespace
