@@ -4,6 +4,7 @@
 #include "content/shop/ShopCatalogue.h"
 #include "content/shop/ShopPanels.h"
 #include "content/ui/GameUi.h"
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/FruitShopManager.h"
@@ -25,6 +26,7 @@ void BuildGameScene(Scene& scene) {
   // Made up front, so that no system is added while a frame walks the systems.
   RenderWorld::Of(scene);
   DebugLines::Of(scene);
+  CuePlayer::Of(scene);
   PhysicsWorld::Of(scene).SetGravity(kGravity);
   RenderSettings::Of(scene).ambientColor = {150, 160, 170, 255};
   const Ref<DataManager> data = BuildDataManager(scene);

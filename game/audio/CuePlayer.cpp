@@ -17,7 +17,10 @@ float Semitones(float semitones) { return std::pow(2.0f, semitones / 12.0f); }
 
 }  // namespace
 
-CuePlayer& CuePlayer::Of(Scene& scene) { return scene.GetOrAddSystem<CuePlayer>(scene); }
+CuePlayer& CuePlayer::Of(Scene& scene) {
+  SceneAudio::Of(scene);
+  return scene.GetOrAddSystem<CuePlayer>(scene);
+}
 
 void CuePlayer::Play(Cue cue) {
   if (SceneAudio::Service(scene_) == nullptr) return;
@@ -68,7 +71,6 @@ void CuePlayer::PlayEnvironmentMusic(int environment) {
   Audio* audio = SceneAudio::Service(scene_);
   const std::string_view song = EnvironmentSong(environment);
   if (audio == nullptr || song.empty()) return;
-  SceneAudio::Of(scene_);  // the music holds with the world's time from now on
   audio->PlayMusic(song);
 }
 
@@ -85,13 +87,20 @@ void CuePlayer::Simulate(float gameDeltaSeconds) {
   audio->SetRate(charge_, Semitones(12.0f * std::min(chargeHeld_ / kChargeRiseSeconds, 1.0f)));
 }
 
-void PlayCue(Component& from, Cue cue) { CuePlayer::Of(from.scene()).Play(cue); }
-void StopCue(Component& from, Cue cue) { CuePlayer::Of(from.scene()).Stop(cue); }
+// Systems are never added mid-frame (the frame walks their list): a scene without its cue player
+// (most tests) plays nothing.
+void PlayCue(Component& from, Cue cue) {
+  if (CuePlayer* cues = from.scene().GetSystem<CuePlayer>()) cues->Play(cue);
+}
+void StopCue(Component& from, Cue cue) {
+  if (CuePlayer* cues = from.scene().GetSystem<CuePlayer>()) cues->Stop(cue);
+}
 void CountdownCue(Component& from, float secondsLeft) {
-  CuePlayer::Of(from.scene()).Countdown(secondsLeft);
+  if (CuePlayer* cues = from.scene().GetSystem<CuePlayer>()) cues->Countdown(secondsLeft);
 }
 void PlayEnvironmentMusic(Component& from, int environment) {
-  CuePlayer::Of(from.scene()).PlayEnvironmentMusic(environment);
+  if (CuePlayer* cues = from.scene().GetSystem<CuePlayer>())
+    cues->PlayEnvironmentMusic(environment);
 }
 
 }  // namespace swish

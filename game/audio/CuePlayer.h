@@ -26,6 +26,8 @@ class CuePlayer : public SceneSystem {
   static constexpr int kCoinRunTopSemitones = 12;
 
   explicit CuePlayer(Scene& scene) : scene_(scene) {}
+  // The scene's cue player (and its SceneAudio), added the first time: while the scene is set
+  // up, never during a frame.
   static CuePlayer& Of(Scene& scene);
 
   void Play(Cue cue);
@@ -49,7 +51,7 @@ class CuePlayer : public SceneSystem {
   int countdownWhole_ = 1 << 30;
 };
 
-// The calls the game's components make at their events.
+// The calls the game's components make at their events; nothing without a cue player.
 void PlayCue(Component& from, Cue cue);
 void StopCue(Component& from, Cue cue);
 void CountdownCue(Component& from, float secondsLeft);

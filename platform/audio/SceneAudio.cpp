@@ -11,9 +11,7 @@ Audio* SceneAudio::Service(Scene& scene) { return scene.services().audio; }
 
 VoiceId SceneAudio::Play(Scene& scene, std::string_view name, const VoiceOptions& options) {
   Audio* audio = Service(scene);
-  if (audio == nullptr) return 0;
-  Of(scene);  // from the first sound on, the scene's time scale is followed
-  return audio->Play(name, options);
+  return audio == nullptr ? 0 : audio->Play(name, options);
 }
 
 VoiceId SceneAudio::PlayInterface(Scene& scene, std::string_view name, float gain) {

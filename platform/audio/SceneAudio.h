@@ -20,7 +20,8 @@ class SceneAudio : public SceneSystem {
  public:
   explicit SceneAudio(Scene& scene) : scene_(scene) {}
 
-  // The scene's system, added the first time it is asked for.
+  // The scene's system, added the first time it is asked for: while the scene is set up, never
+  // during a frame (the frame walks the systems' list).
   static SceneAudio& Of(Scene& scene);
   // The scene's audio service, or null.
   static Audio* Service(Scene& scene);

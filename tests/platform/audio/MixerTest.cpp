@@ -125,6 +125,7 @@ struct SceneWithAudio {
   SceneWithAudio() : scene(ServicesWithAudio(audio)) {
     audio.AddSound("hum", Constant(0.4f, 3.0));
     audio.AddSound("beep", Constant(0.2f, 3.0));
+    SceneAudio::Of(scene);
     scene.Start();
   }
   static Services ServicesWithAudio(Audio& audio) {
