@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -18,13 +19,34 @@ namespace swish::testing {
 
 inline bool HaveXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
-// `command` under a fresh virtual display, without the leak check; its exit status.
+// `command` under a fresh virtual display, without the leak check; its exit status, as
+// std::system gives it. The status is the command's own, read from a file the command's shell
+// writes: with many displays starting and stopping at once, xvfb-run can fail to remove its own
+// temporary folder and then answers 5 whatever the command did. A display that never started
+// (the command wrote no status) is tried once more.
 inline int RunUnderXvfb(const std::string& command) {
+  std::string folder = (std::filesystem::temp_directory_path() / "swishline-xvfb-XXXXXX").string();
+  if (!mkdtemp(folder.data())) return -1;
+  const std::filesystem::path script = std::filesystem::path(folder) / "run.sh";
+  const std::filesystem::path status = std::filesystem::path(folder) / "status";
+  std::ofstream(script) << command << "\necho $? > '" << status.string() << "'\n";
   const std::string run =
       "ASAN_OPTIONS=\"${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0\" "
-      "xvfb-run -a -s '-screen 0 1280x1024x24' " +
-      command;
-  return std::system(run.c_str());
+      "xvfb-run -a -s '-screen 0 1280x1024x24' sh '" +
+      script.string() + "'";
+  int result = -1;
+  for (int attempt = 0; attempt < 2 && result == -1; ++attempt) {
+    const int xvfbStatus = std::system(run.c_str());
+    std::ifstream written(status);
+    int code = 0;
+    if (written >> code)
+      result = code << 8;  // as a wait status: WEXITSTATUS gives `code`
+    else if (attempt == 1)
+      result = xvfbStatus;
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  return result;
 }
 
 // A window for a drawing test, or null once the test has been run in the child (passing or
