@@ -72,20 +72,22 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
     scene.SetTiming(true);
 
     const long long frames = static_cast<long long>(kSeconds * 60);
-    std::vector<double> total, input, physics, update, render;
-    // Reserved up front, so that the samples do not count as the game's growth.
-    for (std::vector<double>* v : {&total, &input, &physics, &update, &render})
-      v->reserve(static_cast<std::size_t>(frames));
+    // Sized and zero-filled up front rather than reserved: a reservation this large is mapped
+    // lazily, so its pages would turn resident frame by frame and count as the game's growth.
+    const std::size_t samples = static_cast<std::size_t>(frames);
+    std::vector<double> total(samples), input(samples), physics(samples), update(samples),
+        render(samples);
     Memory afterTwoMinutes;
     for (long long f = 0; f < frames; ++f) {
       session->BeforeFrame(f, kFrame);
       scene.Frame(kFrame);
       const Scene::FrameTimes& t = scene.LastFrameTimes();
-      input.push_back(t.input);
-      physics.push_back(t.physics);
-      update.push_back(t.update);
-      render.push_back(t.render + t.destroy);
-      total.push_back(t.input + t.physics + t.update + t.render + t.destroy);
+      const std::size_t i = static_cast<std::size_t>(f);
+      input[i] = t.input;
+      physics[i] = t.physics;
+      update[i] = t.update;
+      render[i] = t.render + t.destroy;
+      total[i] = t.input + t.physics + t.update + t.render + t.destroy;
       session->AfterFrame(f, kFrame);
       if (f == 2 * 60 * 60) afterTwoMinutes = ReadMemory();
     }
