@@ -79,7 +79,8 @@ BallPoolingController& MakeBall(Scene& scene, Transform& rack, const Looks& look
   return pooled;
 }
 
-struct OpponentSpec {
+// Where one opponent stands in the scene and how it is built: its lane, size and throw point.
+struct Seat {
   std::string name;
   float lane;
   int number;  // 1-based place in the match controller's `enemies`, carried by its balls
@@ -95,38 +96,38 @@ struct Opponent {
   GameObject* head;  // the top of the figure's head
 };
 
-Opponent MakeOpponent(Scene& scene, const OpponentSpec& spec, const FigureLook& look,
-                      const Looks& looks, const Ref<KnifeShopManager>& shop, OpponentsPart& part) {
-  const Vec3 start(spec.lane, 0.0f, 0.0f);
-  GameObject& holder = scene.CreateGameObject(spec.name + "Wrapper");
+Opponent MakeOpponent(Scene& scene, const Seat& seat, const FigureLook& look, const Looks& looks,
+                      const Ref<KnifeShopManager>& shop, OpponentsPart& part) {
+  const Vec3 start(seat.lane, 0.0f, 0.0f);
+  GameObject& holder = scene.CreateGameObject(seat.name + "Wrapper");
   holder.transform().SetPosition(start);
   auto& wrapper = holder.AddComponent<EnemyWrapperController>();
 
-  GameObject& loading = scene.CreateGameObject(spec.name + "Loading", &holder.transform());
-  loading.transform().SetLocalScale(Vec3(spec.scale));
+  GameObject& loading = scene.CreateGameObject(seat.name + "Loading", &holder.transform());
+  loading.transform().SetLocalScale(Vec3(seat.scale));
   AddMesh(scene, "Silhouette", loading.transform(), looks.silhouette, looks.ghost,
           Vec3(0.0f, 0.875f, 0.0f));
   AddMesh(scene, "Ring", loading.transform(), looks.ring, looks.ghost, Vec3(0.0f, 0.04f, 0.0f));
 
-  GameObject& figureHolder = scene.CreateGameObject(spec.name + "Figure", &holder.transform());
+  GameObject& figureHolder = scene.CreateGameObject(seat.name + "Figure", &holder.transform());
   figureHolder.SetActive(false);  // behind the placeholder until the holder shows it
   const FigureParts figure =
-      BuildFigure(scene, "Body", &figureHolder.transform(), look, spec.scale);
+      BuildFigure(scene, "Body", &figureHolder.transform(), look, seat.scale);
   GameObject& label = scene.CreateGameObject("EnemyName", &figure.head->transform());
   label.transform().SetLocalPosition(Vec3(0.0f, kLabelOverHead, 0.0f));
   auto& name = label.AddComponent<TextMesh>();
-  name.setup.characterSize = kLabelSize / spec.scale;  // the same size above every head
+  name.setup.characterSize = kLabelSize / seat.scale;  // the same size above every head
   name.setup.color = {255, 255, 255, 255};
 
-  GameObject& throwerObject = scene.CreateGameObject(spec.name, &holder.transform());
+  GameObject& throwerObject = scene.CreateGameObject(seat.name, &holder.transform());
   throwerObject.transform().SetLocalPosition(
-      Vec3(0.0f, ThrowerHeight(spec.throwPointHeight), 0.0f));
+      Vec3(0.0f, ThrowerHeight(seat.throwPointHeight), 0.0f));
   auto& thrower = throwerObject.AddComponent<EnemyController>();
   GameObject& throwPoint = scene.CreateGameObject("BallThrowPosition", &throwerObject.transform());
-  throwPoint.transform().SetPosition(start + Vec3(0.0f, spec.throwPointHeight, 0.0f));
+  throwPoint.transform().SetPosition(start + Vec3(0.0f, seat.throwPointHeight, 0.0f));
 
-  GameObject& rack = scene.CreateGameObject(spec.name + "Balls");
-  rack.transform().SetPosition(Vec3(spec.lane, kBallRackDepth, kBallRackZ));
+  GameObject& rack = scene.CreateGameObject(seat.name + "Balls");
+  rack.transform().SetPosition(Vec3(seat.lane, kBallRackDepth, kBallRackZ));
 
   EnemyController::Setup& s = thrower.setup;
   s.playerWrapper = RefTo(holder);
@@ -137,7 +138,7 @@ Opponent MakeOpponent(Scene& scene, const OpponentSpec& spec, const FigureLook& 
   s.enemyInitialPos = start;
   s.enemyName = RefTo(name);
   for (int i = 0; i < kBallsEach; ++i) {
-    BallPoolingController& ball = MakeBall(scene, rack.transform(), looks, spec.number, i);
+    BallPoolingController& ball = MakeBall(scene, rack.transform(), looks, seat.number, i);
     s.balls.push_back(RefTo(ball.gameObject()));
     part.balls.push_back(ball.setup.collider);
   }
@@ -159,9 +160,8 @@ OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop) {
                            shop->GetClothMaterial(0)};
   int number = 1;
   for (const float lane : kRaceLanes) {
-    const OpponentSpec spec{"Enemy" + std::to_string(number), lane, number, 1.0f,
-                            kThrowPointHeight};
-    const Opponent o = MakeOpponent(scene, spec, classic, looks, shop, part);
+    const Seat seat{"Enemy" + std::to_string(number), lane, number, 1.0f, kThrowPointHeight};
+    const Opponent o = MakeOpponent(scene, seat, classic, looks, shop, part);
     part.raceWrappers.push_back(RefTo(*o.wrapper));
     ++number;
   }
@@ -172,8 +172,8 @@ OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop) {
   boss.clothes->pattern = MaterialPattern::Stripes;
   boss.clothes->patternColor = kBossTrim;
   boss.clothes->patternScale = 3.0f;
-  const OpponentSpec spec{"VersusEnemy", kDuelLane, number, kBossScale, kBossThrowPointHeight};
-  const Opponent duel = MakeOpponent(scene, spec, boss, looks, shop, part);
+  const Seat seat{"VersusEnemy", kDuelLane, number, kBossScale, kBossThrowPointHeight};
+  const Opponent duel = MakeOpponent(scene, seat, boss, looks, shop, part);
   duel.holder->SetActive(false);  // shown when a duel starts
   // The race builds dress every opponent, the boss too, from the catalogue; what marks the boss
   // whatever it wears is its size, a red headband and a red ring at its feet.

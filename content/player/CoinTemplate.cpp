@@ -29,10 +29,10 @@ std::shared_ptr<const Mesh> CoinMesh() {
       // Five flat spikes around a flat hub, in the face's plane.
       for (int point = 0; point < 5; ++point) {
         const float angle = glm::radians(72.0f * static_cast<float>(point));
-        const Mat4 spike = glm::scale(
-            glm::translate(glm::rotate(onFace, angle, Vec3(0.0f, 0.0f, 1.0f)),
-                           Vec3(0.0f, 0.09f, 0.0f)),
-            Vec3(1.0f, 1.0f, 0.4f));
+        const Mat4 spike =
+            glm::scale(glm::translate(glm::rotate(onFace, angle, Vec3(0.0f, 0.0f, 1.0f)),
+                                      Vec3(0.0f, 0.09f, 0.0f)),
+                       Vec3(1.0f, 1.0f, 0.4f));
         coin.Append(MakeCone(0.05f, 0.14f, 4), spike, 1);
       }
       coin.Append(MakeSphere(0.065f, 8, 4), glm::scale(onFace, Vec3(1.0f, 1.0f, 0.35f)), 1);

@@ -57,7 +57,8 @@ Ref<Animator> BuildSwooshText(Scene& scene) {
   auto pop = std::make_shared<AnimationClip>(0.9f);
   pop->Active("Label", {{0.0f, true}})
       .Color("Label", {{0.0f, clear}, {0.08f, shown}, {0.6f, shown}, {0.9f, clear}})
-      .Scale("Label", {{0.0f, Vec3(0.4f)}, {0.15f, Vec3(1.15f)}, {0.3f, Vec3(1.0f)}, {0.9f, Vec3(1.05f)}},
+      .Scale("Label",
+             {{0.0f, Vec3(0.4f)}, {0.15f, Vec3(1.15f)}, {0.3f, Vec3(1.0f)}, {0.9f, Vec3(1.05f)}},
              Ease::SmoothStep)
       .Position("Label", {{0.0f, Vec3(0.0f, 40.0f, 0.0f)}, {0.9f, Vec3(0.0f, -40.0f, 0.0f)}});
   auto rest = std::make_shared<AnimationClip>(0.0f);

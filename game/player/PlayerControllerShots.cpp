@@ -7,9 +7,9 @@
 namespace swish {
 
 namespace {
-constexpr float kFlagPulse = 2.0f;     // seconds a sensor's flag stays up after each setting
-constexpr float kFollowDelay = 0.5f;   // seconds from a score to the jump to the next place
-constexpr int kScoresToWinRace = 4;    // one per basket; fixed, whatever the track's length
+constexpr float kFlagPulse = 2.0f;    // seconds a sensor's flag stays up after each setting
+constexpr float kFollowDelay = 0.5f;  // seconds from a score to the jump to the next place
+constexpr int kScoresToWinRace = 4;   // one per basket; fixed, whatever the track's length
 constexpr int kRimScore = 150;
 constexpr int kPerfectScore = 300;
 }  // namespace

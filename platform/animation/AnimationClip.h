@@ -7,10 +7,10 @@
 //   bounce->Position("basket", {{0.0f, {0, 0, 0}}, {1.0f, {0, 1.5f, 0}}, {2.0f, {0, 0, 0}}},
 //                    Ease::SmoothStep);
 //
-// Between keys values are interpolated linearly (positions, scales, euler angles, colours), spherically
-// (quaternions) or not at all (active flags switch at their key); before the first key a track
-// holds its first value, after the last key its last. A track whose path names no object does
-// nothing, so one clip can serve figures that lack a part.
+// Between keys values are interpolated linearly (positions, scales, euler angles, colours),
+// spherically (quaternions) or not at all (active flags switch at their key); before the first key
+// a track holds its first value, after the last key its last. A track whose path names no object
+// does nothing, so one clip can serve figures that lack a part.
 #include <string>
 #include <string_view>
 #include <vector>

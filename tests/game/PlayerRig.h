@@ -76,8 +76,8 @@ struct PlayerRig {
       pool.setup = {RefTo(sphere), RefTo(rb), RefTo(trail.AddComponent<ParticleSystem>())};
       s.balls.push_back(RefTo(ball));
     }
-    s.mainBallMesh = RefTo(scene.CreateGameObject("HeldBall", &figure.transform())
-                               .AddComponent<MeshRenderer>());
+    s.mainBallMesh =
+        RefTo(scene.CreateGameObject("HeldBall", &figure.transform()).AddComponent<MeshRenderer>());
     s.Trajectory = RefTo(NewArc(scene, "Trajectory"));
     s.CoinSpawnTrajectory = RefTo(NewArc(scene, "CoinSpawnTrajectory"));
 

@@ -54,7 +54,8 @@ TEST_F(BallPoolingControllerTest, ActivatingAFlyingBallStopsItThereWithGravityAn
   EXPECT_NEAR(At().y, 0.14f, 0.03f) << "it falls and lands on the floor";
 }
 
-TEST_F(BallPoolingControllerTest, ResettingAFlyingBallRestsItAtItsHolderNeitherFallingNorColliding) {
+TEST_F(BallPoolingControllerTest,
+       ResettingAFlyingBallRestsItAtItsHolderNeitherFallingNorColliding) {
   pool->ActivateBall(Vec3(0.0f, 2.0f, 0.0f));
   body->SetVelocity(Vec3(0.0f, 3.0f, 4.0f));
   fx.Step(10);
