@@ -12,10 +12,8 @@ namespace {
 
 class Spinner : public Component {
  public:
-  Spinner() {
-    RegisterCall("InvokeTick", [this] { ++ticks_; });
-  }
   void Update() override { angle_ += scene().time().DeltaTime(); }
+  DelayedCall invokeTick{*this, "InvokeTick", [this] { ++ticks_; }};
 
  private:
   float angle_ = 0.0f;
@@ -29,7 +27,7 @@ void BM_FrameOf2000ObjectsAnd1000Calls(benchmark::State& state) {
     spinners.push_back(&scene.CreateGameObject("o" + std::to_string(i)).AddComponent<Spinner>());
   scene.Start();
   for (int i = 0; i < 1000; ++i)
-    spinners[static_cast<std::size_t>(i)]->InvokeRepeating("InvokeTick", i / 1000.0f, 1.0f);
+    spinners[static_cast<std::size_t>(i)]->invokeTick.Repeat(i / 1000.0f, 1.0f);
   scene.Frame(1.0f / 60.0f);  // every Start runs in the first frame
 
   for (auto _ : state) scene.Frame(1.0f / 60.0f);

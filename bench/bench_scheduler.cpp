@@ -15,9 +15,7 @@ namespace {
 
 class Timeout : public Component {
  public:
-  Timeout() {
-    RegisterCall("InvokeTimeout", [] {});
-  }
+  DelayedCall invokeTimeout{*this, "InvokeTimeout", [] {}};
 };
 
 void BM_CancelAndRescheduleLongDelay(benchmark::State& state) {
@@ -30,12 +28,12 @@ void BM_CancelAndRescheduleLongDelay(benchmark::State& state) {
     for (int i = 0; i < kComponents; ++i)
       timeouts.push_back(&scene.CreateGameObject("t" + std::to_string(i)).AddComponent<Timeout>());
     scene.Start();
-    for (Timeout* t : timeouts) t->Invoke("InvokeTimeout", 60.0f);
+    for (Timeout* t : timeouts) t->invokeTimeout.After(60.0f);
     for (int pair = 0; pair < kPairs; ++pair) {
       Timeout& t = *timeouts[static_cast<std::size_t>(pair % kComponents)];
-      t.CancelInvoke("InvokeTimeout");
-      t.Invoke("InvokeTimeout", 60.0f);
-      benchmark::DoNotOptimize(t.IsInvoking("InvokeTimeout"));
+      t.invokeTimeout.Cancel();
+      t.invokeTimeout.After(60.0f);
+      benchmark::DoNotOptimize(t.invokeTimeout.Pending());
       if (pair % kComponents == kComponents - 1) scene.Frame(1.0f / 60.0f);
     }
     queueAtEnd = scene.scheduler().QueueSize();

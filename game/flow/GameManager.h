@@ -202,6 +202,12 @@ class GameManager : public Component {
   // The mouse over a widget, or the first touch over one in the frame it went down.
   static bool IsPointerOverWidget(const Scene& scene);
 
+  // The delayed calls that tests wait on.
+  const DelayedCall& InvokeGameStartedCall() const { return invokeGameStarted; }
+  const DelayedCall& InvokePauseCall() const { return invokePause; }
+  const DelayedCall& InvokeInitCoinsCall() const { return invokeInitCoins; }
+  const DelayedCall& RemoveFromMultiplySliderCall() const { return removeFromMultiplySlider; }
+
  private:
   // Delayed-call targets.
   void InvokeGameStarted();
@@ -287,6 +293,18 @@ class GameManager : public Component {
   // The game-over percentage counts the race's scoring throws out of its four baskets.
   float obstacleTargetCount = 4.0f;
   int sliderLevel = 0;
+
+  DelayedCall invokeGameStarted{*this, "InvokeGameStarted", [this] { InvokeGameStarted(); }};
+  DelayedCall invokePause{*this, "InvokePause", [this] { InvokePause(); }};
+  DelayedCall resetCanShowInterstitial{*this, "ResetCanShowInterstitial",
+                                       [this] { ResetCanShowInterstitial(); }};
+  DelayedCall invokeDeleteBaskets{*this, "InvokeDeleteBaskets", [this] { InvokeDeleteBaskets(); }};
+  DelayedCall invokeInitCoins{*this, "InvokeInitCoins", [this] { InvokeInitCoins(); }};
+  DelayedCall goToNextLevelMenuUI{*this, "GoToNextLevelMenuUI", [this] { GoToNextLevelMenuUI(); }};
+  DelayedCall gameOverUI{*this, "GameOverUI", [this] { GameOverUI(); }};
+  DelayedCall invokeBossFightText{*this, "InvokeBossFightText", [this] { InvokeBossFightText(); }};
+  DelayedCall removeFromMultiplySlider{*this, "RemoveFromMultiplySlider",
+                                       [this] { RemoveFromMultiplySlider(); }};
 };
 
 }  // namespace swish

@@ -125,9 +125,9 @@ void GameManager::ResetForBuild(bool race) {
   // must not set gameStarted here.
   scene().time().SetTimeScale(1.0f);
   gameStarted = false;
-  CancelInvoke("InvokeGameStarted");
+  invokeGameStarted.Cancel();
   // A coin row still pending from the build before would be laid on this track too.
-  CancelInvoke("InvokeInitCoins");
+  invokeInitCoins.Cancel();
   // In a duel too: a figure knocked down in a duel would otherwise fall on behind the menu, and
   // the next knock-down would keep that fallen pose as the one to revive to.
   PutKnockedDownFigureBack();
@@ -186,7 +186,7 @@ void GameManager::BuildRace() {
   for (int g = 0; g < setup.numberOfExteriorTemplates; ++g) BuildRaceSegment(g);
   // One coin row per build: each run lays the whole row, so one run per segment would stack
   // a coin on every point for each segment.
-  if (currentLevelPassedCount == kSecondRace) Invoke("InvokeInitCoins", kInitCoinsAfter);
+  if (currentLevelPassedCount == kSecondRace) invokeInitCoins.After(kInitCoinsAfter);
   environmentObject =
       RefTo(scene().Instantiate(currentEnvTemplate, Vec3(0.0f), IdentityRotation()));
   ResetScoreMultiplySlider();

@@ -61,17 +61,7 @@ GameManager::GameManager()
     : bgColors{{0, 0, 0, 0},         {108, 207, 203, 255}, {255, 170, 211, 255},
                {180, 198, 199, 255}, {107, 223, 255, 255}, {255, 226, 170, 255}},
       fogColors{{0, 0, 0, 0},         {82, 188, 184, 255}, {255, 170, 211, 255},
-                {245, 141, 137, 255}, {68, 192, 227, 255}, {255, 198, 170, 255}} {
-  RegisterCall("InvokeGameStarted", [this] { InvokeGameStarted(); });
-  RegisterCall("InvokePause", [this] { InvokePause(); });
-  RegisterCall("ResetCanShowInterstitial", [this] { ResetCanShowInterstitial(); });
-  RegisterCall("InvokeDeleteBaskets", [this] { InvokeDeleteBaskets(); });
-  RegisterCall("InvokeInitCoins", [this] { InvokeInitCoins(); });
-  RegisterCall("GoToNextLevelMenuUI", [this] { GoToNextLevelMenuUI(); });
-  RegisterCall("GameOverUI", [this] { GameOverUI(); });
-  RegisterCall("InvokeBossFightText", [this] { InvokeBossFightText(); });
-  RegisterCall("RemoveFromMultiplySlider", [this] { RemoveFromMultiplySlider(); });
-}
+                {245, 141, 137, 255}, {68, 192, 227, 255}, {255, 198, 170, 255}} {}
 
 void GameManager::Start() {
   scene().time().SetTargetFrameRate(60);
@@ -110,9 +100,9 @@ void GameManager::StartGame() {
     InitLevel();
     StartGameUI();
     player.RotatePlayerName();
-    Invoke("InvokeGameStarted", kThrowingOpensAgainAfter);
-    CancelInvoke("RemoveFromMultiplySlider");
-    InvokeRepeating("RemoveFromMultiplySlider", kMultiplierDecayPeriod, kMultiplierDecayPeriod);
+    invokeGameStarted.After(kThrowingOpensAgainAfter);
+    removeFromMultiplySlider.Cancel();
+    removeFromMultiplySlider.Repeat(kMultiplierDecayPeriod, kMultiplierDecayPeriod);
     setup.cameraAnimator->Play("caneraAnim", 0, 0.0f);
     for (std::size_t i = 0; i < setup.enemyWrappers.size(); ++i) {
       EnemyWrapperController& holder = *setup.enemyWrappers[i];
@@ -156,10 +146,10 @@ void GameManager::LevelPassed() {
   DataManager& data = Data();
   if (!isVersusMode) {
     if (!gameStarted) return;  // the level was already decided
-    Invoke("InvokeDeleteBaskets", kBasketsHideAfter);
+    invokeDeleteBaskets.After(kBasketsHideAfter);
     SendLevelFinished(true, kPassedRaceReportedScore);
     data.SetLevel(currentLevel + 1);
-    CancelInvoke("RemoveFromMultiplySlider");
+    removeFromMultiplySlider.Cancel();
     gameStarted = false;
     data.AddGems(kLevelReward);
     SetLabel(setup.gemCountText, FormatNumber(data.GetGemCount()));
@@ -178,7 +168,7 @@ void GameManager::LevelPassed() {
   if (score > data.GetScore()) data.SetScore(score);
   setup.playerController->RotatePlayerNameBack();
   SetLabel(setup.levelPassedBestScore, "Best " + std::to_string(data.GetScore()));
-  Invoke("GoToNextLevelMenuUI", kNextLevelPanelAfter);
+  goToNextLevelMenuUI.After(kNextLevelPanelAfter);
   PlayCue(*this, Cue::LevelWon);
   // isVersusMode stays: the next level build reloads it from the store.
 }
@@ -215,7 +205,7 @@ void GameManager::CheckIfLevelPassed() {
 void GameManager::FinishGameOver() {
   SendLevelFinished(false, 0.0);
   setup.playerController->PlayerGamOverAnimation();
-  Invoke("GameOverUI", kGameOverPanelAfter);
+  gameOverUI.After(kGameOverPanelAfter);
   gameStarted = false;
   PlayCue(*this, Cue::LevelLost);
 }
@@ -241,7 +231,7 @@ void GameManager::PauseGame() {
   body->SetAngularVelocity(Vec3(0.0f));
   body->AddImpulse(kKnockDownImpulse);
 
-  Invoke("InvokePause", kKnockDownFreezesAfter);
+  invokePause.After(kKnockDownFreezesAfter);
   isPaused = true;
   PlayCue(*this, Cue::KnockDown);
   // gameStarted stays: for that second the opponents play on.
@@ -273,11 +263,11 @@ void GameManager::Revive() {
 void GameManager::GameOverGoToMenu() {
   if (GameObject* figure = firstActiveObject.get()) figure->SetActive(true);
   scene().time().SetTimeScale(1.0f);
-  CancelInvoke("RemoveFromMultiplySlider");
+  removeFromMultiplySlider.Cancel();
   gameStarted = false;
   // A race start's pending reopening must not set gameStarted behind the menu, and an abandoned
   // duel must not decide itself there.
-  CancelInvoke("InvokeGameStarted");
+  invokeGameStarted.Cancel();
   canCount = false;
   canCheckIfLevelPassed1 = false;
   if (canShowInterstitial) canShowInterstitial = false;

@@ -8,13 +8,9 @@ namespace {
 constexpr float kSecondFigureAfter = 1.0f;  // game seconds after the first
 }  // namespace
 
-BlockerEnemiesWrapperController::BlockerEnemiesWrapperController() {
-  RegisterCall("InvokeEnemy2Activation", [this] { InvokeEnemy2Activation(); });
-}
-
 void BlockerEnemiesWrapperController::Start() {
   if (GameObject* first = setup.enemy1.get()) first->SetActive(true);
-  Invoke("InvokeEnemy2Activation", kSecondFigureAfter);
+  invokeEnemy2Activation.After(kSecondFigureAfter);
 }
 
 void BlockerEnemiesWrapperController::InvokeEnemy2Activation() {

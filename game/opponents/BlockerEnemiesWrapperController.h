@@ -17,11 +17,13 @@ class BlockerEnemiesWrapperController : public Component {
   };
   Setup setup;
 
-  BlockerEnemiesWrapperController();
   void Start() override;
 
  private:
   void InvokeEnemy2Activation();
+
+  DelayedCall invokeEnemy2Activation{*this, "InvokeEnemy2Activation",
+                                     [this] { InvokeEnemy2Activation(); }};
 };
 
 }  // namespace swish

@@ -50,14 +50,6 @@ void EnemyController::ResetStatics() {
   isSecondCollided = false;
 }
 
-EnemyController::EnemyController() {
-  RegisterCall("Prepare", [this] { Prepare(); });
-  RegisterCall("Throw", [this] { Throw(); });
-  RegisterCall("ResetAnimator", [this] { ResetAnimator(); });
-  RegisterCall("InvokeThrow", [this] { InvokeThrow(); });
-  RegisterCall("InvokeMoveEnemyToNextBasket", [this] { InvokeMoveEnemyToNextBasket(); });
-}
-
 void EnemyController::Start() {
   if (setup.gameManager) return;
   if (GameObject* found = scene().FindWithTag("gamemanager"))
@@ -65,7 +57,7 @@ void EnemyController::Start() {
 }
 
 void EnemyController::StartThrowing() {
-  InvokeRepeating("Prepare", kFirstAimAfter, Random::Range(kShortestPeriod, kLongestPeriod));
+  prepare.Repeat(kFirstAimAfter, Random::Range(kShortestPeriod, kLongestPeriod));
 }
 
 void EnemyController::Prepare() {
@@ -78,14 +70,14 @@ void EnemyController::Prepare() {
   if (target >= targets.size()) return;  // no basket laid for it
   const float k = DrawVerticalFactor(GameManager::isVersusMode, enemyCurrentLevel);
   speed = shootVector = AimVelocity(transform().Position(), targets[target], k);
-  Invoke("Throw", kSwingAfterAim);
+  throwCall.After(kSwingAfterAim);
 }
 
 void EnemyController::Throw() {
   SetAnimatorBool("isthrowing", true);
   SetAnimatorBool("ispreparingtothrow", false);
-  Invoke("ResetAnimator", kReleaseIntoSwing);
-  Invoke("InvokeThrow", kReleaseIntoSwing);
+  resetAnimator.After(kReleaseIntoSwing);
+  invokeThrow.After(kReleaseIntoSwing);
 }
 
 void EnemyController::ResetAnimator() {
@@ -127,7 +119,7 @@ void EnemyController::CheckIfBothCollided() {
   if (n >= kRaceScoresToFinish) {
     // The first finisher decides the race; a level already decided only stops the throws.
     if (GameManager::gameStarted && manager) manager->FinishGameOver();
-    CancelInvoke("Prepare");
+    prepare.Cancel();
     return;
   }
   if (std::size_t(n) >= GameManager::playerPositions.size()) return;
@@ -137,7 +129,7 @@ void EnemyController::CheckIfBothCollided() {
 }
 
 void EnemyController::MoveEnemyToNextBasket() {
-  Invoke("InvokeMoveEnemyToNextBasket", Random::Range(kShortestCatchUpWait, kLongestCatchUpWait));
+  invokeMoveEnemyToNextBasket.After(Random::Range(kShortestCatchUpWait, kLongestCatchUpWait));
   ResetBalls();
 }
 
@@ -183,7 +175,7 @@ void EnemyController::InitEnemy() {
 }
 
 void EnemyController::ResetEnemy() {
-  CancelInvoke("Prepare");
+  prepare.Cancel();
   if (GameObject* holder = setup.playerWrapper.get()) {
     holder->SetActive(false);
     holder->transform().SetPosition(setup.enemyInitialPos);

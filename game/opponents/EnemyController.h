@@ -47,8 +47,6 @@ class EnemyController : public Component {
   };
   Setup setup;
 
-  EnemyController();
-
   void Start() override;
 
   // Starts the throw rhythm: "Prepare" after 2 s, then every 2 to 4 s (drawn once per call).
@@ -73,6 +71,8 @@ class EnemyController : public Component {
   int GetEnemyCurrentLevel() const { return enemyCurrentLevel; }
   int GetNextBallIndex() const { return ballID; }
   const Vec3& GetSpeed() const { return speed; }
+  // The aiming rhythm, for tests.
+  const DelayedCall& PrepareCall() const { return prepare; }
 
  private:
   // Delayed-call targets.
@@ -81,6 +81,13 @@ class EnemyController : public Component {
   void ResetAnimator();
   void InvokeThrow();
   void InvokeMoveEnemyToNextBasket();
+
+  DelayedCall prepare{*this, "Prepare", [this] { Prepare(); }};
+  DelayedCall throwCall{*this, "Throw", [this] { Throw(); }};
+  DelayedCall resetAnimator{*this, "ResetAnimator", [this] { ResetAnimator(); }};
+  DelayedCall invokeThrow{*this, "InvokeThrow", [this] { InvokeThrow(); }};
+  DelayedCall invokeMoveEnemyToNextBasket{*this, "InvokeMoveEnemyToNextBasket",
+                                          [this] { InvokeMoveEnemyToNextBasket(); }};
 
   // Sets only the z of the holder's world position.
   void MoveHolderToZ(float z);

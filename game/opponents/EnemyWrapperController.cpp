@@ -14,18 +14,13 @@ void Switch(const Ref<GameObject>& object, bool on) {
 }
 }  // namespace
 
-EnemyWrapperController::EnemyWrapperController() {
-  RegisterCall("ActivateEnemy", [this] { ActivateEnemy(); });
-  RegisterCall("InvokeEnemyWrapper", [this] { InvokeEnemyWrapper(); });
-}
-
 void EnemyWrapperController::RandomInvokeActivateEnemy() {
-  Invoke("ActivateEnemy", Random::Range(0.0f, kLongestWait));
+  activateEnemy.After(Random::Range(0.0f, kLongestWait));
 }
 
 void EnemyWrapperController::ActivateEnemy() {
   Switch(setup.enemyLoadingWrapper, false);
-  Invoke("InvokeEnemyWrapper", kFigureAfterLoading);
+  invokeEnemyWrapper.After(kFigureAfterLoading);
 }
 
 void EnemyWrapperController::InvokeEnemyWrapper() {

@@ -19,8 +19,6 @@ class EnemyWrapperController : public Component {
   };
   Setup setup;
 
-  EnemyWrapperController();
-
   // Shows the opponent 1 to 3 s from now: the placeholder goes after 0 to 2 s, the figure comes
   // a second later.
   void RandomInvokeActivateEnemy();
@@ -28,6 +26,9 @@ class EnemyWrapperController : public Component {
  private:
   void ActivateEnemy();
   void InvokeEnemyWrapper();
+
+  DelayedCall activateEnemy{*this, "ActivateEnemy", [this] { ActivateEnemy(); }};
+  DelayedCall invokeEnemyWrapper{*this, "InvokeEnemyWrapper", [this] { InvokeEnemyWrapper(); }};
 };
 
 }  // namespace swish

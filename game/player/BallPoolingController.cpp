@@ -7,10 +7,6 @@
 
 namespace swish {
 
-BallPoolingController::BallPoolingController() {
-  RegisterCall("InvokeParticlesPlay", [this] { InvokeParticlesPlay(); });
-}
-
 void BallPoolingController::Start() { InvokeParticlesPlay(); }
 
 void BallPoolingController::InvokeParticlesPlay() {

@@ -23,8 +23,6 @@ class BallPoolingController : public Component {
   // An opponent's ball: its thrower's number, counting from 1 (GameManager::GetEnemyById).
   int ballId = 0;
 
-  BallPoolingController();
-
   void Start() override;
   // Back to rest at the holder's origin: no velocity, no gravity, no collider.
   void ResetBall();

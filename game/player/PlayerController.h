@@ -79,8 +79,6 @@ class PlayerController : public Component {
   };
   Setup setup;
 
-  PlayerController();
-
   // The frame's input: charge while held, release on the frame the pointer comes up.
   void Update() override;
 
@@ -117,6 +115,8 @@ class PlayerController : public Component {
   const Vec3& Speed() const { return speed; }
   int BallId() const { return ballID; }
   int SuccessfullThrowCount() const { return successfullThrowCount; }
+  const DelayedCall& InvokeThrowCall() const { return invokeThrow; }
+  const DelayedCall& InvokePlayerFollowCall() const { return invokePlayerFollow; }
 
  private:
   // Delayed-call targets.
@@ -132,13 +132,27 @@ class PlayerController : public Component {
   void InvokeHumanLoseAnimation();
   void InvokeResetLoseAnimationState();
 
+  DelayedCall resetAnimator{*this, "ResetAnimator", [this] { ResetAnimator(); }};
+  DelayedCall invokeThrow{*this, "InvokeThrow", [this] { InvokeThrow(); }};
+  DelayedCall resetFirstCollided{*this, "ResetFirstCollided", [this] { ResetFirstCollided(); }};
+  DelayedCall resetSecondCollided{*this, "ResetSecondCollided", [this] { ResetSecondCollided(); }};
+  DelayedCall resetCircleCollided{*this, "ResetCircleCollided", [this] { ResetCircleCollided(); }};
+  DelayedCall invokePlayerFollow{*this, "InvokePlayerFollow", [this] { InvokePlayerFollow(); }};
+  DelayedCall invokeHumanWinAnimation{*this, "InvokeHumanWinAnimation",
+                                      [this] { InvokeHumanWinAnimation(); }};
+  DelayedCall invokeResetWinAnimationState{*this, "InvokeResetWinAnimationState",
+                                           [this] { InvokeResetWinAnimationState(); }};
+  DelayedCall invokeHumanLoseAnimation{*this, "InvokeHumanLoseAnimation",
+                                       [this] { InvokeHumanLoseAnimation(); }};
+  DelayedCall invokeResetLoseAnimationState{*this, "InvokeResetLoseAnimationState",
+                                            [this] { InvokeResetLoseAnimationState(); }};
+
   // The 150 or 300 of a score, shared by races and duels.
   void ScoreShot();
   void InstantiateCoins(const std::vector<Vec3>& positionsArray);
   // Diagnostic lines of a square across `normal` at `position`; drawn in the window only.
   void DrawPlane(const Vec3& normal, const Vec3& position);
   void DressBallTrails();
-  void RegisterCalls();
 
   int successfullThrowCount = 0;
   float touchTime = 0.0f;

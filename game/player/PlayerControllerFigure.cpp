@@ -92,15 +92,15 @@ void PlayerController::ShowHidePlayerCrown(bool isFirst) { setup.playerCrown->Se
 
 void PlayerController::PlayerFinishAnimation() {
   setup.Trajectory->gameObject().SetActive(false);
-  Invoke("InvokeHumanWinAnimation", kWinAnimationDelay);
-  Invoke("InvokeResetWinAnimationState", kWinAnimationEnd);
+  invokeHumanWinAnimation.After(kWinAnimationDelay);
+  invokeResetWinAnimationState.After(kWinAnimationEnd);
   setup.cameraAnimator->Play("finish", 0);
   setup.finishParticles->SetActive(true);
 }
 
 void PlayerController::PlayerGamOverAnimation() {
-  Invoke("InvokeHumanLoseAnimation", kLoseAnimationDelay);
-  Invoke("InvokeResetLoseAnimationState", kLoseAnimationEnd);
+  invokeHumanLoseAnimation.After(kLoseAnimationDelay);
+  invokeResetLoseAnimationState.After(kLoseAnimationEnd);
   setup.cameraAnimator->Play("finish", 0);
 }
 

@@ -16,17 +16,17 @@ constexpr int kPerfectScore = 300;
 
 void PlayerController::FirstCollided() {
   isFirstCollided = true;
-  Invoke("ResetFirstCollided", kFlagPulse);
+  resetFirstCollided.After(kFlagPulse);
 }
 
 void PlayerController::SecondCollided() {
   isSecondCollided = true;
-  Invoke("ResetSecondCollided", kFlagPulse);
+  resetSecondCollided.After(kFlagPulse);
 }
 
 void PlayerController::CircleCollided() {
   isCircleCollided = true;
-  Invoke("ResetCircleCollided", kFlagPulse);
+  resetCircleCollided.After(kFlagPulse);
 }
 
 void PlayerController::ResetFirstCollided() { isFirstCollided = false; }
@@ -55,7 +55,7 @@ bool PlayerController::CheckIfBothCollided() {
   GameManager& manager = *setup.gameManager;
   if (GameManager::isVersusMode) {
     ScoreShot();
-    Invoke("InvokePlayerFollow", kFollowDelay);
+    invokePlayerFollow.After(kFollowDelay);
     setup.screenSplashAnimator->Play("SplashAnimator", 0);
     manager.AddBossFightPlayerScore();
     return true;
@@ -70,7 +70,7 @@ bool PlayerController::CheckIfBothCollided() {
     manager.LevelPassed();
     PlayerFinishAnimation();
   } else {
-    Invoke("InvokePlayerFollow", kFollowDelay);
+    invokePlayerFollow.After(kFollowDelay);
     setup.screenSplashAnimator->Play("SplashAnimator", 0);
   }
   return true;

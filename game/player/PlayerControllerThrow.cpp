@@ -31,22 +31,6 @@ void PlayerController::ResetStatics() {
   currentSkinId = 0;
 }
 
-PlayerController::PlayerController() { RegisterCalls(); }
-
-void PlayerController::RegisterCalls() {
-  RegisterCall("ResetAnimator", [this] { ResetAnimator(); });
-  RegisterCall("InvokeThrow", [this] { InvokeThrow(); });
-  RegisterCall("ResetFirstCollided", [this] { ResetFirstCollided(); });
-  RegisterCall("ResetSecondCollided", [this] { ResetSecondCollided(); });
-  RegisterCall("ResetCircleCollided", [this] { ResetCircleCollided(); });
-  RegisterCall("ResetIsPerfect", [this] { ResetIsPerfect(); });
-  RegisterCall("InvokePlayerFollow", [this] { InvokePlayerFollow(); });
-  RegisterCall("InvokeHumanWinAnimation", [this] { InvokeHumanWinAnimation(); });
-  RegisterCall("InvokeResetWinAnimationState", [this] { InvokeResetWinAnimationState(); });
-  RegisterCall("InvokeHumanLoseAnimation", [this] { InvokeHumanLoseAnimation(); });
-  RegisterCall("InvokeResetLoseAnimationState", [this] { InvokeResetLoseAnimationState(); });
-}
-
 void PlayerController::Update() {
   if (!GameManager::gameStarted) {
     // Until the match starts the label over the figure reads whatever the menu's field holds.
@@ -68,8 +52,8 @@ void PlayerController::Update() {
     speed = Vec3(0.0f);
     setup.humanAnimator->SetBool("isthrowing", true);
     setup.humanAnimator->SetBool("ispreparingtothrow", false);
-    Invoke("ResetAnimator", kAnimatorResetDelay);
-    Invoke("InvokeThrow", kLaunchDelay);
+    resetAnimator.After(kAnimatorResetDelay);
+    invokeThrow.After(kLaunchDelay);
     setup.Trajectory->HideTrajectory();
   }
 }

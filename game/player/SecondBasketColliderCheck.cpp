@@ -20,10 +20,6 @@ void Replay(GameObject& effect) {
 }
 }  // namespace
 
-SecondBasketColliderCheck::SecondBasketColliderCheck() {
-  RegisterCall("InvokeDeactivatePerfectParticles", [this] { InvokeDeactivatePerfectParticles(); });
-}
-
 void SecondBasketColliderCheck::OnTriggerEnter(GameObject& other) {
   if (!GameManager::gameStarted) return;
   if (other.CompareTag("ball") && (GameManager::isVersusMode || i == 0)) {
@@ -45,7 +41,7 @@ void SecondBasketColliderCheck::OnTriggerEnter(GameObject& other) {
 void SecondBasketColliderCheck::ScoreEffects() {
   if (PlayerController::isPerfect && setup.perfectParticels) {
     Replay(*setup.perfectParticels);
-    Invoke("InvokeDeactivatePerfectParticles", kPerfectParticlesSeconds);
+    invokeDeactivatePerfectParticles.After(kPerfectParticlesSeconds);
   }
   if (setup.scoreTextObject) Replay(*setup.scoreTextObject);
   if (setup.basketParticles) Replay(setup.basketParticles->gameObject());

@@ -28,8 +28,6 @@ class SecondBasketColliderCheck : public Component {
   };
   Setup setup;
 
-  SecondBasketColliderCheck();
-
   void Start() override { found.Find(scene()); }
   void OnTriggerEnter(GameObject& other) override;
 
@@ -40,6 +38,9 @@ class SecondBasketColliderCheck : public Component {
   void ScoreEffects();
   void ChangeToGreenMaterial();
   void InvokeDeactivatePerfectParticles();
+
+  DelayedCall invokeDeactivatePerfectParticles{*this, "InvokeDeactivatePerfectParticles",
+                                               [this] { InvokeDeactivatePerfectParticles(); }};
 
   BasketSensorLookup found;
   int i = 0;

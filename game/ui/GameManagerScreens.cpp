@@ -117,7 +117,7 @@ void GameManager::InitBossFightCanvas() {
   timer = setup.mainTimer;
   SetLabel(setup.bossFightYourScore, "0");
   SetLabel(setup.bossFightBossScore, "0");
-  Invoke("InvokeBossFightText", kBossFightTextAfter);
+  invokeBossFightText.After(kBossFightTextAfter);
 }
 
 void GameManager::InvokeBossFightText() {
@@ -156,7 +156,7 @@ void GameManager::GoToNextLevelMenuUI() {
   ChangeFruitImageLevelPassedCanvas();
   if (canShowInterstitial) {
     canShowInterstitial = false;
-    Invoke("ResetCanShowInterstitial", kInterstitialPauseSeconds);
+    resetCanShowInterstitial.After(kInterstitialPauseSeconds);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/scene/Component.h"
 
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -23,46 +24,27 @@ void Component::SetEnabled(bool enabled) {
   if (owner_) owner_->RefreshLiveness();
 }
 
-void Component::RegisterCall(std::string name, std::function<void()> call) {
-  calls_[std::move(name)] = std::move(call);
+void Component::AddCallName(const std::string& name) {
+  if (std::find(callNames_.begin(), callNames_.end(), name) != callNames_.end())
+    throw std::logic_error("two delayed calls named '" + name + "' on one component");
+  callNames_.push_back(name);
 }
 
-const std::function<void()>& Component::CallNamed(std::string_view name) const {
-  auto it = calls_.find(std::string(name));
-  if (it == calls_.end())
-    throw std::logic_error("no delayed call named '" + std::string(name) + "' on " +
-                           (owner_ ? owner_->name() : std::string("a detached component")));
-  return it->second;
-}
-
-void Component::Invoke(std::string_view name, float delaySeconds) {
-  const std::function<void()>& call = CallNamed(name);
+void Component::ScheduleCall(std::string_view name, std::function<void()> call, float delaySeconds,
+                             float periodSeconds) {
   // Past its OnDestroy a component's calls are dropped: it is freed at the end of this flush.
   if (destroyHooksRun_) return;
   Scene& s = scene();
-  s.scheduler().Schedule(id_, name, call, s.time().GameTime(), delaySeconds);
+  s.scheduler().Schedule(id_, name, std::move(call), s.time().GameTime(), delaySeconds,
+                         periodSeconds);
 }
 
-void Component::InvokeRepeating(std::string_view name, float firstDelaySeconds,
-                                float periodSeconds) {
-  if (!(periodSeconds > 0.0f))
-    throw std::invalid_argument("repeating call \"" + std::string(name) + "\" needs a period");
-  const std::function<void()>& call = CallNamed(name);
-  if (destroyHooksRun_) return;
-  Scene& s = scene();
-  s.scheduler().Schedule(id_, name, call, s.time().GameTime(), firstDelaySeconds, periodSeconds);
-}
-
-void Component::CancelInvoke(std::string_view name) {
-  CallNamed(name);
-  scene().scheduler().Cancel(id_, name);
-}
+void Component::CancelCalls(std::string_view name) { scene().scheduler().Cancel(id_, name); }
 
 void Component::CancelInvoke() { scene().scheduler().CancelAll(id_); }
 
-bool Component::IsInvoking(std::string_view name) const {
-  CallNamed(name);
-  return owner_->scene().scheduler().IsPending(id_, name);
+bool Component::HasPendingCalls(std::string_view name) const {
+  return scene().scheduler().IsPending(id_, name);
 }
 
 }  // namespace swish

@@ -15,17 +15,16 @@
 //                  other object. They may destroy or create objects freely.
 //   OnDestroy      at the end of the frame in which Destroy was asked for.
 //
-// Delayed and repeating calls: a component registers its call targets by name (usually in its
-// constructor) and schedules them by that name in game time. The name identifies a call for
-// cancelling; scheduling, cancelling or asking about a name that was never registered throws
-// std::logic_error, so a misspelt name fails where it is written.
+// Delayed and repeating calls in game time go through DelayedCall handles, members of the
+// component; CancelInvoke() drops every pending call of the component at once.
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
+#include "platform/scene/DelayedCall.h"
 #include "platform/scene/Ref.h"
 
 namespace swish {
@@ -54,11 +53,8 @@ class Component : public std::enable_shared_from_this<Component> {
   // Not marked for destruction at the end of this frame (on its own or with its object).
   bool IsAlive() const { return !destroyRequested_; }
 
-  void Invoke(std::string_view name, float delaySeconds);
-  void InvokeRepeating(std::string_view name, float firstDelaySeconds, float periodSeconds);
-  void CancelInvoke(std::string_view name);
+  // Cancels every pending delayed call of this component.
   void CancelInvoke();
-  bool IsInvoking(std::string_view name) const;
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -70,15 +66,17 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual void OnTriggerEnter(GameObject& /*other*/) {}
   virtual void OnCollisionEnter(GameObject& /*other*/) {}
 
- protected:
-  // Makes `name` a target for Invoke / InvokeRepeating.
-  void RegisterCall(std::string name, std::function<void()> call);
-
  private:
+  friend class DelayedCall;
   friend class GameObject;
   friend class Scene;
 
-  const std::function<void()>& CallNamed(std::string_view name) const;
+  // The scheduling behind DelayedCall, keyed by the handle's name.
+  void AddCallName(const std::string& name);
+  void ScheduleCall(std::string_view name, std::function<void()> call, float delaySeconds,
+                    float periodSeconds);
+  void CancelCalls(std::string_view name);
+  bool HasPendingCalls(std::string_view name) const;
 
   std::uint64_t id_;
   GameObject* owner_ = nullptr;
@@ -88,7 +86,7 @@ class Component : public std::enable_shared_from_this<Component> {
   bool live_ = false;
   bool destroyRequested_ = false;
   bool destroyHooksRun_ = false;  // OnDisable / OnDestroy have run; it is freed at the flush's end
-  std::unordered_map<std::string, std::function<void()>> calls_;
+  std::vector<std::string> callNames_;  // one per DelayedCall handle
 };
 
 }  // namespace swish

@@ -114,7 +114,7 @@ TEST_F(GameManagerTest, LevelsOneAndTwoShowTheTutorialFirst) {
 TEST_F(GameManagerTest, ARaceStartsEveryOpponentAndResetsTheLevel) {
   StartLevel7(false);
   EXPECT_TRUE(GameManager::gameStarted);
-  EXPECT_TRUE(manager->IsInvoking("InvokeGameStarted"));
+  EXPECT_TRUE(manager->InvokeGameStartedCall().Pending());
   EXPECT_EQ(manager->GetCurrentLevel(), 7);
   EXPECT_EQ(Label(manager->setup.scoreText), "0");
   for (const auto& holder : manager->setup.enemyWrappers)
@@ -347,7 +347,7 @@ TEST_F(KnockDownTest, NoWornFigureMeansNoKnockDown) {
   manager->PauseGame();
   EXPECT_FALSE(GameManager::isPaused);
   EXPECT_EQ(Body(), nullptr);
-  EXPECT_FALSE(manager->IsInvoking("InvokePause"));
+  EXPECT_FALSE(manager->InvokePauseCall().Pending());
 }
 
 }  // namespace

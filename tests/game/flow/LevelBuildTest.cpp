@@ -115,7 +115,7 @@ TEST_F(LevelBuildTest, TheFirstLevelLaysThePlainCityTrack) {
   EXPECT_EQ(Environment()->name(), "Environment1");
   EXPECT_EQ(Environment()->transform().Position(), Vec3(0.0f));
   EXPECT_TRUE(BlockerZs().empty());
-  EXPECT_FALSE(manager->IsInvoking("InvokeInitCoins"));
+  EXPECT_FALSE(manager->InvokeInitCoinsCall().Pending());
   // The city's teal sky and fog.
   EXPECT_EQ(manager->setup.cam->setup.backgroundColor, (Color32{108, 207, 203, 255}));
   EXPECT_EQ(RenderSettings::Of(fixture.scene).fog.color, (Color32{82, 188, 184, 255}));
@@ -165,13 +165,13 @@ TEST_F(LevelBuildTest, TheSecondRaceOfTheCycleTakesTheSecondSetAndLaysCoins) {
   EXPECT_EQ(Obstacles(laid[1].basket), std::set<std::string>{"ObstacleRotatingSingle"});
   EXPECT_THAT(BlockerZs(), ElementsAre(36.5f));
 
-  EXPECT_TRUE(manager->IsInvoking("InvokeInitCoins"));
+  EXPECT_TRUE(manager->InvokeInitCoinsCall().Pending());
 }
 
 TEST_F(LevelBuildTest, AStoredCountPastTheCycleBuildsTheFirstSetAndStaysStored) {
   Build(2, 3);
   for (const Laid& segment : Segments()) EXPECT_THAT(segment.name, ::testing::HasSubstr("/1/0"));
-  EXPECT_FALSE(manager->IsInvoking("InvokeInitCoins"));
+  EXPECT_FALSE(manager->InvokeInitCoinsCall().Pending());
   EXPECT_TRUE(BlockerZs().empty());
   EXPECT_EQ(data->GetSublevelPassedCount(), 3);
 }

@@ -158,7 +158,7 @@ TEST_F(EnemyControllerTest, ThrowsNothingWhileTheLevelIsNotRunning) {
   GameManager::gameStarted = false;
   enemy->StartThrowing();
   EXPECT_TRUE(LaunchTimes(fixture, *enemy, 10.0).empty());
-  EXPECT_TRUE(enemy->IsInvoking("Prepare")) << "the rhythm ticks on, doing nothing";
+  EXPECT_TRUE(enemy->PrepareCall().Pending()) << "the rhythm ticks on, doing nothing";
 }
 
 TEST_F(EnemyControllerTest, AimsAtTheNextBasketScalingOnlyTheClimb) {
@@ -256,10 +256,10 @@ TEST_F(EnemyControllerTest, TheFourthRaceScoreLosesTheRunningLevelOnceAndStopsTh
     const std::size_t lossesBefore = Losses();
     enemy->StartThrowing();
     for (int n = 1; n <= 3; ++n) Score();
-    EXPECT_TRUE(enemy->IsInvoking("Prepare"));
+    EXPECT_TRUE(enemy->PrepareCall().Pending());
     EXPECT_EQ(Losses(), lossesBefore);
     Score();
-    EXPECT_FALSE(enemy->IsInvoking("Prepare"));
+    EXPECT_FALSE(enemy->PrepareCall().Pending());
     EXPECT_EQ(Losses(), lossesBefore + (running ? 1u : 0u));
     EXPECT_FALSE(GameManager::gameStarted);
     Score();  // a ball still in the air after the end
@@ -310,7 +310,7 @@ TEST_F(EnemyControllerTest, ResetPutsTheHolderBackHiddenButAPreparedThrowStillLe
   EXPECT_FALSE(holder->activeSelf());
   EXPECT_EQ(holder->transform().Position(), kStart);
   EXPECT_EQ(enemy->GetSuccessfullThrowCount(), 0);
-  EXPECT_FALSE(enemy->IsInvoking("Prepare"));
+  EXPECT_FALSE(enemy->PrepareCall().Pending());
   Advance(1.2);
   EXPECT_TRUE(Flying(0));
   EXPECT_EQ(LaunchTimes(fixture, *enemy, 6.0).size(), 0u);

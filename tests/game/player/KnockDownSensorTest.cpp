@@ -42,7 +42,7 @@ TEST_F(KnockDownSensorTest, AGlancingBallLeavesTheFigureAndAFastOneKnocksItDown)
   EXPECT_FALSE(GameManager::isPaused);
   Strike(9.0f);
   EXPECT_TRUE(GameManager::isPaused);
-  EXPECT_TRUE(manager->IsInvoking("InvokePause"));
+  EXPECT_TRUE(manager->InvokePauseCall().Pending());
   // The knock-down threw the figure as a body of its own shape.
   BoxCollider* thrown = nullptr;
   for (BoxCollider* box : figure->GetComponents<BoxCollider>())

@@ -161,7 +161,7 @@ TEST_F(PlayerShotsTest, TheFourthRaceScorePassesTheLevelWithoutMovingTheFigure) 
   DropThrough(baskets[3], *ball);
   EXPECT_FALSE(GameManager::gameStarted);
   EXPECT_EQ(data->GetLvl(), 2);
-  EXPECT_FALSE(player->IsInvoking("InvokePlayerFollow"));
+  EXPECT_FALSE(player->InvokePlayerFollowCall().Pending());
   EXPECT_FALSE(player->setup.Trajectory->gameObject().activeSelf()) << "the win sequence ran";
   EXPECT_TRUE(rig->finishParticles->activeSelf());
   Advance(1.1);

@@ -23,13 +23,13 @@ Vec3 Charged(float touchTime) {
 TEST_F(PlayerThrowTest, ASingleHeldFrameThrowsNothingButKeepsItsCharge) {
   StartMatch();
   Throw(1);
-  EXPECT_FALSE(player->IsInvoking("InvokeThrow"));
+  EXPECT_FALSE(player->InvokeThrowCall().Pending());
   EXPECT_NEAR(player->TouchTime(), 6.0f * kFrame, 1e-6f);
   EXPECT_FALSE(rig->FigureAnimator().GetBool("isthrowing"));
 
   // The second one-frame press starts from that charge, and throws it.
   Throw(1);
-  EXPECT_TRUE(player->IsInvoking("InvokeThrow"));
+  EXPECT_TRUE(player->InvokeThrowCall().Pending());
   Advance(0.5);
   const Vec3 v = BallBody(0).velocity();
   EXPECT_FLOAT_EQ(v.x, 0.0f);

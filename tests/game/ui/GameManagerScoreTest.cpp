@@ -96,7 +96,7 @@ TEST_F(ScoreTest, ADuelLeavesTheBarAlone) {
   manager->ResetScoreMultiplySlider();
   manager->AddScore(300);
   EXPECT_EQ(Bar().fillAmount(), 0.0f);
-  EXPECT_FALSE(manager->IsInvoking("RemoveFromMultiplySlider"));
+  EXPECT_FALSE(manager->RemoveFromMultiplySliderCall().Pending());
 }
 
 // A slider of maximum 3 whose fill glides at 1 unit a second.
@@ -144,14 +144,12 @@ TEST_F(SliderFillTest, AValueSetByADelayedCallIsNeverDrawnAtItsJump) {
   // Delayed calls run after Update; the fill must still start from where it was.
   struct Setter : Component {
     Slider* slider = nullptr;
-    Setter() {
-      RegisterCall("Set", [this] { slider->SetValue(3.0f); });
-    }
+    DelayedCall set{*this, "Set", [this] { slider->SetValue(3.0f); }};
   };
   Setter& setter = fixture.scene.CreateGameObject("Setter").AddComponent<Setter>();
   setter.slider = slider;
   fixture.scene.Wake(setter.gameObject());
-  setter.Invoke("Set", 0.0f);
+  setter.set.After(0.0f);
   fixture.Step();
   EXPECT_NEAR(Drawn(), (1.0f + testing::SceneFixture::kFrame) / 3.0f, 1e-4f);
 }
