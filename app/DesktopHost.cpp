@@ -134,7 +134,7 @@ int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) HandleEvent(event, *window, input, state);
     // Minimised: sleep on the event queue instead of drawing frames nobody sees. Nobody waits
-    // for a frame either, so the store folds its log in now.
+    // for a frame either, so the store checkpoints now.
     if (state.hidden)
       if (SettingsStore* store = scene.services().settings) store->Checkpoint();
     services.SetHidden(state.hidden);

@@ -23,7 +23,7 @@ class ServiceSet {
   // A folder that cannot hold the files is reported; the store then runs in memory and
   // analytics drops its events, and the game plays on.
   explicit ServiceSet(const std::string& dataDir);
-  // Folds the store's write-ahead log into its file.
+  // Checkpoints the store (its write-ahead log back into its file).
   ~ServiceSet();
   ServiceSet(const ServiceSet&) = delete;
   ServiceSet& operator=(const ServiceSet&) = delete;

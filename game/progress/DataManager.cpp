@@ -28,6 +28,8 @@ SettingsStore& DataManager::Store() const { return *scene().services().settings;
 
 void DataManager::Start() { TurnOnTaptic(); }
 
+void DataManager::Transaction(const std::function<void()>& writes) { Store().Transaction(writes); }
+
 void DataManager::SetVersusMode(int versusModeValue) {
   Store().SetInt(kVersusMode, versusModeValue);
 }

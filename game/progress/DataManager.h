@@ -18,6 +18,7 @@
 // The shops keep their first-open markers "FIRSTTIMEOPENINGKNIFE" and "FIRSTTIMEOPENINGFRUIT"
 // (read with the default 1) in the same store themselves.
 #include <cstdint>
+#include <functional>
 
 #include "game/progress/IntArrayPrefs.h"
 #include "platform/scene/Component.h"
@@ -29,6 +30,10 @@ class SettingsStore;
 class DataManager : public Component {
  public:
   void Start() override;
+
+  // Runs `writes` (calls of the setters below) as one change of progress: when it returns, the
+  // store holds all of them or, if one could not be saved, none. Nested calls join the outer.
+  void Transaction(const std::function<void()>& writes);
 
   void SetVersusMode(int versusModeValue);
   int GetVersusMode() const;

@@ -79,7 +79,7 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   if (result != SQLITE_OK) return Failure(raw, result);
   sqlite3_extended_result_codes(raw, 1);
   sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-  // Until the file is accepted, closing must not fold a write-ahead log into it: a rejected
+  // Until the file is accepted, closing must not checkpoint a write-ahead log into it: a rejected
   // file is moved aside with the bytes it had.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, false, "the file is read-only"};
@@ -113,7 +113,7 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
 
   Opened opened = Configure(std::move(db), path, log);
   if (!opened.store) return opened;
-  // Accepted: closing the store may now fold the log in and remove it.
+  // Accepted: closing the store may now checkpoint the log and remove it.
   sqlite3_db_config(opened.store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (writeAheadLog) {
     SqliteSettingsStore& store = *opened.store;
@@ -123,11 +123,14 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
     store.logLimitFrames_ = frames(policy.logLimitBytes);
     store.playLogLimitFrames_ = frames(policy.playLogLimitBytes);
     sqlite3_wal_hook(store.db_.get(), &SqliteSettingsStore::AfterCommit, &store);
-    std::string why;
-    store.checkpointer_ = WalCheckpointer::Start(path, policy, why);
-    if (!store.checkpointer_)
-      ReportError(log, "settings store: no background checkpoints for " + path + " (" + why +
-                           "); the store folds its log in as it reaches its limit");
+    if (policy.ownThread) {
+      std::string why;
+      store.checkpointer_ = WalCheckpointer::Start(path, policy, why);
+      if (!store.checkpointer_)
+        ReportError(log, "settings store: no background checkpoints for " + path + " (" + why +
+                             "); the store checkpoints between frames instead");
+    }
+    if (!store.checkpointer_) store.writesPerCheckpoint_ = std::max(policy.writesPerCheckpoint, 1);
   }
   return opened;
 }
@@ -162,25 +165,77 @@ bool SqliteSettingsStore::Find(const StatementUse& lookup, std::string_view key)
   BindText(lookup, 1, key);
   const int result = sqlite3_step(lookup.get());
   if (result == SQLITE_ROW) return true;
-  if (result != SQLITE_DONE) ReportFailure("read", key);
+  if (result != SQLITE_DONE) ReportFailure("read \"" + std::string(key) + "\"");
   return false;
 }
 
-void SqliteSettingsStore::Commit(const StatementUse& write, std::string_view key) {
-  BindText(write, 1, key);
-  if (sqlite3_step(write.get()) != SQLITE_DONE) {
-    ReportFailure("save", key);
+void SqliteSettingsStore::Write(const StatementUse& write, std::string_view key) {
+  if (transactionDepth_ > 0 && !transactionOpen_) {
+    transactionFailed_ = true;  // the transaction could not begin, and that was reported
     return;
   }
-  failing_ = false;
-  if (checkpointer_) checkpointer_->NoteWrite();
+  BindText(write, 1, key);
+  if (sqlite3_step(write.get()) != SQLITE_DONE) {
+    ReportFailure("save \"" + std::string(key) + "\"");
+    if (transactionDepth_ > 0) transactionFailed_ = true;
+    return;
+  }
+  if (transactionDepth_ == 0) Committed();
 }
 
-void SqliteSettingsStore::ReportFailure(std::string_view action, std::string_view key) const {
+void SqliteSettingsStore::Transaction(const std::function<void()>& writes) {
+  const bool outer = transactionDepth_ == 0;
+  if (outer) {
+    transactionFailed_ = false;
+    // IMMEDIATE takes the write lock now, so no commit inside can find the file locked.
+    transactionOpen_ =
+        sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!transactionOpen_) ReportFailure("start saving");
+  }
+  ++transactionDepth_;
+  try {
+    writes();
+  } catch (...) {
+    --transactionDepth_;
+    if (outer) EndTransaction(false);
+    throw;
+  }
+  --transactionDepth_;
+  if (outer) EndTransaction(!transactionFailed_);
+}
+
+bool SqliteSettingsStore::EndTransaction(bool keep) {
+  if (!transactionOpen_) return false;
+  transactionOpen_ = false;
+  if (keep && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    Committed();
+    return true;
+  }
+  if (keep) ReportFailure("save the changes");
+  // A failed commit may have rolled back by itself already.
+  if (sqlite3_get_autocommit(db_.get()) == 0)
+    sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  return false;
+}
+
+void SqliteSettingsStore::SetCommitListener(std::function<void()> listener) {
+  commitListener_ = std::move(listener);
+}
+
+void SqliteSettingsStore::Committed() {
+  failing_ = false;
+  ++writesSinceCheckpoint_;
+  if (checkpointer_)
+    checkpointer_->NoteWrite();
+  else if (writesPerCheckpoint_ > 0 && !playing_ && writesSinceCheckpoint_ >= writesPerCheckpoint_)
+    RunCheckpoint();
+  if (commitListener_ && !path_.empty()) commitListener_();
+}
+
+void SqliteSettingsStore::ReportFailure(const std::string& what) const {
   if (failing_) return;
   failing_ = true;
-  ReportError(log_, "settings store: could not " + std::string(action) + " \"" + std::string(key) +
-                        "\": " + Message(db_.get()));
+  ReportError(log_, "settings store: could not " + what + ": " + Message(db_.get()));
 }
 
 std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
@@ -198,7 +253,7 @@ std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t defa
 void SqliteSettingsStore::SetInt(std::string_view key, std::int32_t value) {
   StatementUse write(upsert_);
   sqlite3_bind_int(write.get(), 2, value);
-  Commit(write, key);
+  Write(write, key);
 }
 
 std::string SqliteSettingsStore::GetString(std::string_view key,
@@ -214,7 +269,7 @@ std::string SqliteSettingsStore::GetString(std::string_view key,
 void SqliteSettingsStore::SetString(std::string_view key, std::string_view value) {
   StatementUse write(upsert_);
   BindText(write, 2, value);
-  Commit(write, key);
+  Write(write, key);
 }
 
 bool SqliteSettingsStore::HasKey(std::string_view key) const {
@@ -224,7 +279,7 @@ bool SqliteSettingsStore::HasKey(std::string_view key) const {
 
 void SqliteSettingsStore::DeleteKey(std::string_view key) {
   StatementUse write(delete_);
-  Commit(write, key);
+  Write(write, key);
 }
 
 int SqliteSettingsStore::AfterCommit(void* store, sqlite3*, const char*, int logFrames) {
@@ -235,32 +290,36 @@ int SqliteSettingsStore::AfterCommit(void* store, sqlite3*, const char*, int log
 void SqliteSettingsStore::KeepLogBounded(int logFrames) {
   const int limit = playing_ ? playLogLimitFrames_ : logLimitFrames_;
   if (logFrames < limit) {
-    nextFoldAt_ = 0;
+    nextCheckpointAt_ = 0;
     return;
   }
-  if (logFrames < nextFoldAt_) return;
+  if (logFrames < nextCheckpointAt_) return;
   // A reader elsewhere (the sqlite3 shell, say) may hold the log's end; then the log cannot
   // restart, and another try waits until it has grown by another limit.
-  nextFoldAt_ = Fold() ? 0 : logFrames + limit;
+  nextCheckpointAt_ = RunCheckpoint() ? 0 : logFrames + limit;
 }
 
-bool SqliteSettingsStore::Fold() {
-  if (checkpointer_) return checkpointer_->FoldNow();
+bool SqliteSettingsStore::RunCheckpoint() {
+  writesSinceCheckpoint_ = 0;
+  if (checkpointer_) return checkpointer_->Checkpoint();
   int logFrames = 0;
-  int foldedFrames = 0;
+  int copiedFrames = 0;
   return sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames,
-                                   &foldedFrames) == SQLITE_OK &&
-         foldedFrames == logFrames;
+                                   &copiedFrames) == SQLITE_OK &&
+         copiedFrames == logFrames;
 }
 
 void SqliteSettingsStore::Checkpoint() {
-  if (!path_.empty()) Fold();
+  if (!path_.empty()) RunCheckpoint();
 }
 
 void SqliteSettingsStore::SetPlayInProgress(bool playing) {
   if (playing == playing_) return;
   playing_ = playing;
-  if (checkpointer_) checkpointer_->SetPlayInProgress(playing);
+  if (checkpointer_)
+    checkpointer_->SetPlayInProgress(playing);
+  else if (!playing && writesPerCheckpoint_ > 0 && writesSinceCheckpoint_ > 0)
+    RunCheckpoint();  // the level's writes, now that no frame waits on them
 }
 
 }  // namespace swish

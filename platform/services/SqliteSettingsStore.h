@@ -1,6 +1,7 @@
 #pragma once
 // SqliteSettingsStore: the settings store over one SQLite connection, on a file or in memory.
 // SettingsStore::Open decides what to do with a file this class cannot use.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -31,6 +32,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetString(std::string_view key, std::string_view value) override;
   bool HasKey(std::string_view key) const override;
   void DeleteKey(std::string_view key) override;
+  void Transaction(const std::function<void()>& writes) override;
+  void SetCommitListener(std::function<void()> listener) override;
   void Checkpoint() override;
   void SetPlayInProgress(bool playing) override;
   const std::string& Path() const override { return path_; }
@@ -40,14 +43,21 @@ class SqliteSettingsStore final : public SettingsStore {
   static Opened Configure(SqliteConnection db, const std::string& path, Log* log);
   // Steps the lookup of `key`; the use holds the value row when the key exists.
   bool Find(const StatementUse& lookup, std::string_view key) const;
-  void Commit(const StatementUse& write, std::string_view key);
-  void ReportFailure(std::string_view action, std::string_view key) const;
-  // After each commit, with the frames now in the log: past the limit, folds the log in before
-  // the write returns, so that the next write starts the log afresh.
+  // Runs one write: committed at once, or as part of the open transaction.
+  void Write(const StatementUse& write, std::string_view key);
+  // Ends the open transaction: commits it, or rolls it back when `keep` is false or the commit
+  // fails. Answers whether it was committed.
+  bool EndTransaction(bool keep);
+  // A commit reached the file.
+  void Committed();
+  // Reports "could not <what>", once for a run of failures.
+  void ReportFailure(const std::string& what) const;
+  // After each commit, with the frames now in the log: past the limit, checkpoints before the
+  // write returns, so that the next write starts the log afresh.
   static int AfterCommit(void* store, sqlite3* db, const char* schema, int logFrames);
   void KeepLogBounded(int logFrames);
-  // Answers whether the whole log was folded in.
-  bool Fold();
+  // Answers whether the whole log was copied back (a reader elsewhere may hold part of it).
+  bool RunCheckpoint();
 
   SqliteConnection db_;
   std::string path_;
@@ -56,10 +66,17 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteStatement upsert_;
   SqliteStatement delete_;
   mutable bool failing_ = false;  // reports a run of failures once, not once per frame
+  std::function<void()> commitListener_;
+  int transactionDepth_ = 0;      // Transaction calls under way, the outer one included
+  bool transactionOpen_ = false;  // the outer call began an SQLite transaction
+  bool transactionFailed_ = false;
   bool playing_ = false;
   int logLimitFrames_ = 0;  // 0: no limit (a store in memory has no log)
   int playLogLimitFrames_ = 0;
-  int nextFoldAt_ = 0;  // past a fold that a reader elsewhere held up, when to try again
+  int nextCheckpointAt_ = 0;  // past a checkpoint that a reader elsewhere held up, when to retry
+  // Without a checkpointer thread: writes since the last checkpoint, and how many call for one.
+  int writesSinceCheckpoint_ = 0;
+  int writesPerCheckpoint_ = 0;                    // 0: only at the log's limit
   std::unique_ptr<WalCheckpointer> checkpointer_;  // last: stops before the connection closes
 };
 

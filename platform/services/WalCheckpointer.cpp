@@ -63,16 +63,16 @@ void WalCheckpointer::SetPlayInProgress(bool playing) {
   wake_.notify_one();
 }
 
-bool WalCheckpointer::FoldNow() {
+bool WalCheckpointer::Checkpoint() {
   std::unique_lock lock(mutex_);
-  const std::uint64_t ticket = ++foldsAsked_;
+  const std::uint64_t ticket = ++checkpointsAsked_;
   wake_.notify_one();
-  folded_.wait(lock, [&] { return foldsDone_ >= ticket; });
-  return lastFoldComplete_;
+  checkpointed_.wait(lock, [&] { return checkpointsDone_ >= ticket; });
+  return lastCheckpointComplete_;
 }
 
 bool WalCheckpointer::Due() const {
-  return foldsAsked_ > foldsDone_ ||
+  return checkpointsAsked_ > checkpointsDone_ ||
          (!playing_ && (playEnded_ || writesSinceCheckpoint_ >= writesPerCheckpoint_));
 }
 
@@ -81,21 +81,21 @@ void WalCheckpointer::Run() {
   for (;;) {
     const bool due = wake_.wait_for(lock, idleDelay_, [this] { return stopping_ || Due(); });
     if (stopping_) return;
-    // A quiet stretch outside play folds in whatever is left.
+    // A quiet stretch outside play checkpoints whatever is left.
     if (!due && (playing_ || writesSinceCheckpoint_ == 0)) continue;
-    const std::uint64_t asked = foldsAsked_;
+    const std::uint64_t asked = checkpointsAsked_;
     writesSinceCheckpoint_ = 0;
     playEnded_ = false;
     lock.unlock();
     // A busy answer only means another checkpoint is running; the next round catches up.
     int logFrames = 0;
-    int foldedFrames = 0;
+    int copiedFrames = 0;
     const int result = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
-                                                 &logFrames, &foldedFrames);
+                                                 &logFrames, &copiedFrames);
     lock.lock();
-    foldsDone_ = asked;
-    lastFoldComplete_ = result == SQLITE_OK && foldedFrames == logFrames;
-    folded_.notify_all();
+    checkpointsDone_ = asked;
+    lastCheckpointComplete_ = result == SQLITE_OK && copiedFrames == logFrames;
+    checkpointed_.notify_all();
   }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// WalCheckpointer: folds the store's write-ahead log back into its file from a thread of its
-// own, so the frame thread does not pay for a checkpoint's disk syncs (the frame connection has
-// SQLite's automatic checkpoints switched off). It works through a second connection; SQLite's
-// file locks keep the two connections safe, and a PASSIVE checkpoint never waits for the writer.
+// WalCheckpointer: checkpoints the store's write-ahead log (copies it back into its file) from a
+// thread of its own, so the frame thread does not pay for a checkpoint's disk syncs (the frame
+// connection has SQLite's automatic checkpoints switched off). It works through a second
+// connection; SQLite's file locks keep the two connections safe, and a PASSIVE checkpoint never
+// waits for the writer.
 //
 // Outside play it checkpoints after the policy's number of writes, after its idle delay, and
-// as soon as play stops; while a level is being played only when asked (FoldNow).
+// as soon as play stops; while a level is being played only when asked (Checkpoint).
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -33,8 +34,8 @@ class WalCheckpointer {
   void NoteWrite();
   void SetPlayInProgress(bool playing);
   // Checkpoints now, on the thread, everything committed before the call, and waits for it.
-  // Answers whether the whole log was folded in (a reader elsewhere may hold part of it).
-  bool FoldNow();
+  // Answers whether the whole log was copied back (a reader elsewhere may hold part of it).
+  bool Checkpoint();
 
  private:
   WalCheckpointer(SqliteConnection db, const CheckpointPolicy& policy);
@@ -47,13 +48,13 @@ class WalCheckpointer {
   const std::chrono::milliseconds idleDelay_;
   std::mutex mutex_;
   std::condition_variable wake_;
-  std::condition_variable folded_;
+  std::condition_variable checkpointed_;
   int writesSinceCheckpoint_ = 0;
   bool playing_ = false;
-  bool playEnded_ = false;        // play stopped with writes left to fold in
-  std::uint64_t foldsAsked_ = 0;  // FoldNow calls so far
-  std::uint64_t foldsDone_ = 0;   // FoldNow calls answered by a checkpoint started after them
-  bool lastFoldComplete_ = true;
+  bool playEnded_ = false;              // play stopped with writes left to checkpoint
+  std::uint64_t checkpointsAsked_ = 0;  // Checkpoint calls so far
+  std::uint64_t checkpointsDone_ = 0;   // Checkpoint calls answered by a round started after them
+  bool lastCheckpointComplete_ = true;
   bool stopping_ = false;
   std::thread thread_;  // last: starts once everything above exists
 };

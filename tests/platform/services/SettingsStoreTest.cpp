@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <limits>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -91,7 +92,7 @@ TEST_F(SettingsStoreTest, ValuesSurviveClosingAndReopening) {
     store->DeleteKey("Taptic");
     EXPECT_EQ(store->Path(), path);
   }
-  // Closing folds the write-ahead log into the file and removes it.
+  // Closing checkpoints the write-ahead log into the file and removes it.
   EXPECT_FALSE(fs::exists(path + "-wal"));
   EXPECT_EQ(Query(path, "PRAGMA journal_mode"), std::vector<std::string>{"wal"});
   EXPECT_EQ(Query(path, "SELECT sql FROM sqlite_schema WHERE name = 'prefs'"),
@@ -133,15 +134,15 @@ class CheckpointTest : public SettingsStoreTest {
   std::unique_ptr<SettingsStore> OpenStore(const CheckpointPolicy& policy) {
     return SettingsStore::Open(path, &log, policy);
   }
-  bool Folded(const std::string& key) {
+  bool Checkpointed(const std::string& key) {
     fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
     return Query(copy, "SELECT count(*) FROM prefs WHERE key = '" + key + "'") ==
            std::vector<std::string>{"1"};
   }
   // Gives the checkpointer's thread time; far more than it needs on a loaded machine.
-  bool FoldedSoon(const std::string& key) {
+  bool CheckpointedSoon(const std::string& key) {
     for (int wait = 0; wait < 500; ++wait) {
-      if (Folded(key)) return true;
+      if (Checkpointed(key)) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     return false;
@@ -161,37 +162,54 @@ class CheckpointTest : public SettingsStoreTest {
   const std::string copy = dir.File("copy.db");
 };
 
-TEST_F(CheckpointTest, CheckpointFoldsTheLogInAtOnce) {
+TEST_F(CheckpointTest, CheckpointCopiesTheLogBackAtOnce) {
   auto store = OpenStore({1'000'000, kNever, kNoLimit, kNoLimit});
   store->SetInt("Level", 2);
-  EXPECT_FALSE(Folded("Level"));
+  EXPECT_FALSE(Checkpointed("Level"));
   store->Checkpoint();
-  EXPECT_TRUE(Folded("Level"));
+  EXPECT_TRUE(Checkpointed("Level"));
 }
 
-TEST_F(CheckpointTest, ABurstOfWritesIsFoldedInAfterItsCount) {
+TEST_F(CheckpointTest, ABurstOfWritesIsCheckpointedAfterItsCount) {
   auto store = OpenStore({256, kNever, kNoLimit, kNoLimit});
   WriteKeys(*store, 255);
   std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_FALSE(Folded("key254"));
+  EXPECT_FALSE(Checkpointed("key254"));
   store->SetInt("last", 256);
-  EXPECT_TRUE(FoldedSoon("last"));
+  EXPECT_TRUE(CheckpointedSoon("last"));
 }
 
-TEST_F(CheckpointTest, AQuietStretchFoldsInWhatIsLeft) {
+TEST_F(CheckpointTest, AQuietStretchCheckpointsWhatIsLeft) {
   auto store = OpenStore({1'000'000, std::chrono::milliseconds(100), kNoLimit, kNoLimit});
   store->SetInt("Level", 2);
-  EXPECT_TRUE(FoldedSoon("Level"));
+  EXPECT_TRUE(CheckpointedSoon("Level"));
 }
 
-TEST_F(CheckpointTest, NothingIsFoldedInWhileALevelIsPlayedAndAllOfItWhenItEnds) {
+TEST_F(CheckpointTest, NothingIsCheckpointedWhileALevelIsPlayedAndAllOfItWhenItEnds) {
   auto store = OpenStore({16, std::chrono::milliseconds(50), kNoLimit, kNoLimit});
   store->SetPlayInProgress(true);
   WriteKeys(*store, 100);
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
-  EXPECT_FALSE(Folded("key0"));
+  EXPECT_FALSE(Checkpointed("key0"));
   store->SetPlayInProgress(false);
-  EXPECT_TRUE(FoldedSoon("key99"));
+  EXPECT_TRUE(CheckpointedSoon("key99"));
+}
+
+TEST_F(CheckpointTest, WithoutItsThreadTheStoreCheckpointsBetweenWritesOutsidePlay) {
+  CheckpointPolicy policy{4, kNever, kNoLimit, kNoLimit};
+  policy.ownThread = false;
+  auto store = OpenStore(policy);
+  WriteKeys(*store, 3);
+  EXPECT_FALSE(Checkpointed("key2"));
+  store->SetInt("fourth", 4);
+  EXPECT_TRUE(Checkpointed("fourth"));
+
+  store->SetPlayInProgress(true);
+  WriteKeys(*store, 10);
+  EXPECT_FALSE(Checkpointed("key9"));
+  store->SetPlayInProgress(false);
+  EXPECT_TRUE(Checkpointed("key9"));
+  EXPECT_TRUE(lines.lines.empty());
 }
 
 // Writes in a row, far faster than a checkpoint's disk syncs: the log still restarts.
@@ -248,6 +266,97 @@ TEST_F(SettingsStoreTest, EveryWriteThatReturnedSurvivesAKill) {
   for (std::int32_t i : reported)
     ASSERT_EQ(store->GetInt("write" + std::to_string(i), -1), i) << "lost write " << i;
   EXPECT_TRUE(lines.lines.empty());
+}
+
+// Makes every write of `key` fail inside SQLite, as a full disk would for any key.
+void RefuseWritesOf(const std::string& path, const std::string& key) {
+  Query(path, "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = '" + key +
+                  "' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+}
+
+TEST_F(SettingsStoreTest, ATransactionIsCommittedWholeAndSeenInsideAsItGoes) {
+  auto store = OpenStore();
+  int commits = 0;
+  store->SetCommitListener([&] { ++commits; });
+  store->SetInt("Gems", 5);
+  EXPECT_EQ(commits, 1);
+  store->Transaction([&] {
+    store->SetInt("Level", 2);
+    store->Transaction([&] { store->SetInt("Gems", store->GetInt("Gems") + 100); });
+    EXPECT_EQ(store->GetInt("Gems"), 105);
+    // Not yet in the file: another reader still sees the store as it was.
+    EXPECT_EQ(Query(path, "SELECT count(*) FROM prefs WHERE key = 'Level'"),
+              std::vector<std::string>{"0"});
+  });
+  EXPECT_EQ(commits, 2);
+  EXPECT_EQ(Query(path, "SELECT key || '=' || value FROM prefs ORDER BY key"),
+            (std::vector<std::string>{"Gems=105", "Level=2"}));
+  EXPECT_TRUE(lines.lines.empty());
+}
+
+TEST_F(SettingsStoreTest, ATransactionWithAFailedWriteLeavesTheStoreAsItWas) {
+  auto store = OpenStore();
+  store->SetInt("Level", 1);
+  store->SetInt("Gems", 5);
+  RefuseWritesOf(path, "sublevelpassedcount");
+  int commits = 0;
+  store->SetCommitListener([&] { ++commits; });
+  store->Transaction([&] {
+    store->SetInt("Level", 2);
+    store->SetInt("Gems", 105);
+    store->SetInt("sublevelpassedcount", 1);
+  });
+  EXPECT_EQ(commits, 0);
+  EXPECT_EQ(store->GetInt("Level"), 1);
+  EXPECT_EQ(store->GetInt("Gems"), 5);
+  ASSERT_EQ(lines.lines.size(), 1u);
+  EXPECT_NE(lines.lines[0].text.find("could not save \"sublevelpassedcount\""), std::string::npos)
+      << lines.lines[0].text;
+  // The store goes on: the next transaction commits.
+  store->Transaction([&] { store->SetInt("Level", 3); });
+  EXPECT_EQ(commits, 1);
+  EXPECT_EQ(OpenStore()->GetInt("Level"), 3);
+}
+
+TEST_F(SettingsStoreTest, AnExceptionInsideATransactionUndoesItAndIsPassedOn) {
+  auto store = OpenStore();
+  store->SetInt("Level", 1);
+  EXPECT_THROW(store->Transaction([&] {
+    store->Transaction([&] { store->SetInt("Level", 2); });
+    throw std::runtime_error("stop");
+  }),
+               std::runtime_error);
+  EXPECT_EQ(store->GetInt("Level"), 1);
+  store->SetInt("Gems", 1);
+  EXPECT_EQ(OpenStore()->GetInt("Gems"), 1);
+}
+
+TEST_F(SettingsStoreTest, AKillNeverLeavesHalfATransaction) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto store = SettingsStore::Open(path);
+    for (std::int32_t i = 1;; ++i)
+      store->Transaction([&] {
+        store->SetInt("Level", i);
+        store->SetInt("Gems", i * 100);
+        store->SetString("skinids", std::to_string(i));
+      });
+  }
+  // Long enough for thousands of transactions and several checkpoints.
+  while (Query(path, "SELECT value FROM prefs WHERE key = 'Level'").empty() ||
+         std::stoi(Query(path, "SELECT value FROM prefs WHERE key = 'Level'")[0]) < 2000)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  kill(child, SIGKILL);
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+
+  auto store = OpenStore();
+  const std::int32_t level = store->GetInt("Level");
+  EXPECT_GE(level, 2000);
+  EXPECT_EQ(store->GetInt("Gems"), level * 100);
+  EXPECT_EQ(store->GetString("skinids"), std::to_string(level));
 }
 
 // A file that is not a usable store.
