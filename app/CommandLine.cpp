@@ -27,6 +27,7 @@ const std::map<std::string, std::string, std::less<>> kTakes = {
     {"--data-dir", "a folder"},
     {"--screenshot", "a PNG file name"},
     {"--font", "a TrueType font file that exists"},
+    {"--audio-out", "a WAV file name"},
 };
 
 std::string_view Takes(std::string_view option) {
@@ -108,6 +109,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Save the frame as a PNG after --frames N and exit (window only)")
       ->type_name("FILE");
   cli.add_option("--font", options.font, "TrueType font for all text")->type_name("FILE");
+  cli.add_option("--audio-out", options.audioOut,
+                 "Render the headless run's sound into a WAV file (otherwise none is rendered)")
+      ->type_name("FILE");
   AddPlayOptions(cli, options.play);
 
   if (std::optional<ExitNow> missing = MissingValue(cli, argc, argv)) return *missing;
@@ -146,6 +150,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     if (options.screenshot.empty()) return RefuseValue("--screenshot", "");
     if (options.headless) return Say("--screenshot saves the window's frame: leave out --headless");
     if (!options.frames) return Say("--screenshot needs --frames N");
+  }
+  if (cli.count("--audio-out")) {
+    if (options.audioOut.empty()) return RefuseValue("--audio-out", "");
+    if (!options.headless) return Say("--audio-out records a headless run: add --headless");
   }
   if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
       !conflict.empty())

@@ -17,7 +17,8 @@ struct Options {
   std::string dataDir;  // empty: $XDG_DATA_HOME/swishline or ~/.local/share/swishline
   std::string screenshot;
   std::string font;
-  PlayOptions play;  // the bot, the monkey, recordings
+  std::string audioOut;  // headless only: the run's sound as a WAV file; empty renders none
+  PlayOptions play;      // the bot, the monkey, recordings
 };
 
 // What the command line asks for: options to run with, or an exit with text already printed.

@@ -9,7 +9,7 @@
 
 #include "app/bot/PlaySession.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/SdlAudioDevice.h"
+#include "platform/audio/SdlSpeakers.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/RenderSettings.h"
@@ -63,29 +63,26 @@ class WindowServices {
  public:
   explicit WindowServices(Scene& scene) : scene_(scene), previous_(scene.services().haptics) {
     scene.services().haptics = &haptics_;
-    if (Audio* audio = scene.services().audio) {
-      std::string error;
-      speakers_ = SdlAudioDevice::Open(audio->mixer(), error);
-      // Without an output nobody pulls the mixer, and the game plays on in silence.
-      Log* log = scene.services().log;
-      if (!speakers_ && log)
-        log->Info("audio: no sound output (" + error + "); the game plays silently");
-    }
+    if (Audio* audio = scene.services().audio)
+      speakers_ = std::make_unique<SdlSpeakers>(*audio, scene.services().log);
   }
   WindowServices(const WindowServices&) = delete;
   WindowServices& operator=(const WindowServices&) = delete;
   ~WindowServices() { scene_.services().haptics = previous_; }
 
-  // Minimised: the sound holds, and goes on where it was when the window is back.
+  // Minimised: the sound holds, and goes on where it was when the window is back. Called on
+  // every pass of the loop, it also hears how the opening of the sound output went.
   void SetHidden(bool hidden) {
-    if (Audio* audio = scene_.services().audio) audio->SetSuspended(hidden);
+    if (!speakers_) return;
+    speakers_->Poll();
+    speakers_->SetPaused(hidden);
   }
 
  private:
   Scene& scene_;
   Haptics* previous_;
   SdlHaptics haptics_;
-  std::unique_ptr<SdlAudioDevice> speakers_;
+  std::unique_ptr<SdlSpeakers> speakers_;
 };
 
 // Window events steer the loop; pointer, touch and text events go to the game's input, unless

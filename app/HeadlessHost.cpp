@@ -3,11 +3,13 @@
 #include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "app/bot/PlaySession.h"
 #include "platform/audio/Audio.h"
-#include "platform/audio/NullAudioDevice.h"
+#include "platform/audio/RecordedOutput.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
@@ -23,10 +25,16 @@ int RunHeadless(const Options& options, Scene& scene, PlaySession& session) {
 
   std::signal(SIGINT, OnInterrupt);
   std::signal(SIGTERM, OnInterrupt);
-  // No sound card: the mixer is pulled here, a frame's worth at a time, so the game's sound
-  // runs as it does in the window.
-  std::optional<NullAudioDevice> output;
-  if (Audio* audio = scene.services().audio) output.emplace(audio->mixer());
+  // Nobody listens to a headless run: its sound is rendered only into --audio-out.
+  std::unique_ptr<RecordedOutput> output;
+  std::string error;
+  if (Audio* audio = scene.services().audio; audio && !options.audioOut.empty()) {
+    output = RecordedOutput::Open(*audio, options.audioOut, error);
+    if (!output) {
+      std::fprintf(stderr, "swishline: %s\n", error.c_str());
+      return 1;
+    }
+  }
   long long ran = 0;
   for (bool goOn = true; goOn && (!frames || ran < *frames) && !interrupted; ++ran) {
     const float seconds = session.BeforeFrame(ran, kFrameSeconds);
@@ -36,7 +44,12 @@ int RunHeadless(const Options& options, Scene& scene, PlaySession& session) {
   }
   std::printf("swishline: headless run of %lld frames, %.1f s of game time\n", ran,
               scene.time().GameTime());
-  return session.End(ran);
+  const int code = session.End(ran);
+  if (output && !output->Close(error)) {
+    std::fprintf(stderr, "swishline: %s\n", error.c_str());
+    return code != 0 ? code : 1;
+  }
+  return code;
 }
 
 }  // namespace swish

@@ -38,11 +38,16 @@ ServiceSet::ServiceSet(const std::string& dataDir) {
   numbers_ = NumberFormatter::ForLocale();
   analytics_ = Analytics::ToJsonLines((folder / "analytics.jsonl").string(), &log_);
 
-  std::string why;
-  std::unique_ptr<FluidSynthMusic> music = FluidSynthMusic::Load(Soundfonts(), why);
-  if (!music) log_.Info("audio: " + why + "; the game plays without music");
-  audio_ =
-      std::make_unique<Audio>(std::move(music), AudioSwitchStore::Open(settings_->Path(), &log_));
+  // The sounds are made and the soundfont read only once a host attaches an output, after the
+  // first frame.
+  audio_ = std::make_unique<Audio>(nullptr, AudioSwitchStore::Open(settings_->Path(), &log_));
+  audio_->LoadMusicLater(
+      [](std::string& why) -> std::unique_ptr<MusicSource> {
+        return FluidSynthMusic::Load(Soundfonts(), why);
+      },
+      [this](const std::string& why) {
+        log_.Info("audio: " + why + "; the game plays without music");
+      });
   AddCueSounds(*audio_);
   AddEnvironmentSongs(*audio_);
 }

@@ -3,7 +3,8 @@
 // scene and keeps it until the scene is gone: the log on standard error, the settings store
 // (progress.db) and analytics (analytics.jsonl) in the data folder, number formats in the
 // user's locale, haptics, and the audio service with the game's sounds and music (the
-// soundfont from the system, the sound and music switches from progress.db).
+// soundfont from the system, the sound and music switches from progress.db). The sounds and
+// the music are only declared here: they are made when a host attaches an output.
 #include <memory>
 #include <string>
 #include <vector>

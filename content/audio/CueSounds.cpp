@@ -321,7 +321,9 @@ Sound MakeCueSound(Cue cue) {
 }
 
 void AddCueSounds(Audio& audio) {
-  for (Cue cue : kAllCues) audio.AddSound(std::string(CueName(cue)), MakeCueSound(cue));
+  for (Cue cue : kAllCues)
+    audio.AddSound(std::string(CueName(cue)),
+                   std::function<Sound()>([cue] { return MakeCueSound(cue); }));
 }
 
 }  // namespace swish

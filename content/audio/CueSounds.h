@@ -8,7 +8,7 @@ namespace swish {
 class Audio;
 
 Sound MakeCueSound(Cue cue);
-// Adds every cue's sound to the service under the cue's name.
+// Declares every cue's sound to the service under the cue's name, made when it prepares them.
 void AddCueSounds(Audio& audio);
 
 }  // namespace swish

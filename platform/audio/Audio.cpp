@@ -20,24 +20,99 @@ Audio::Audio(std::unique_ptr<MusicSource> music, std::unique_ptr<AudioSwitchStor
 Audio::~Audio() = default;
 
 void Audio::AddSound(std::string name, Sound sound) {
-  sounds_.try_emplace(std::move(name), std::move(sound));
+  const auto [entry, added] = sounds_.try_emplace(std::move(name));
+  if (!added) return;
+  entry->second.sound = std::move(sound);
+  entry->second.made.store(true, std::memory_order_release);
+}
+
+void Audio::AddSound(std::string name, std::function<Sound()> make) {
+  // Declared once the worker has its list: made here, since nobody else will.
+  if (preparation_ == Preparation::Started) {
+    if (!sounds_.contains(name)) AddSound(std::move(name), make());
+    return;
+  }
+  const auto [entry, added] = sounds_.try_emplace(std::move(name));
+  if (added) entry->second.make = std::move(make);
+}
+
+void Audio::LoadMusicLater(MusicLoader load, std::function<void(const std::string&)> failed) {
+  if (music_ || preparation_ == Preparation::Started) return;
+  loadMusic_ = std::move(load);
+  musicFailed_ = std::move(failed);
+}
+
+void Audio::PrepareAfterFirstFrame() {
+  if (preparation_ == Preparation::None) preparation_ = Preparation::AfterFirstFrame;
+}
+
+void Audio::PrepareNow() { StartPreparing(true); }
+
+bool Audio::Prepared() const {
+  if (loadMusic_) return false;
+  for (const auto& [name, entry] : sounds_)
+    if (!entry.made.load(std::memory_order_acquire)) return false;
+  return true;
+}
+
+void Audio::BeginFrame() {
+  ++framesBegun_;
+  if (preparation_ == Preparation::AfterFirstFrame && framesBegun_ >= 2) StartPreparing(false);
+  if (loadMusic_ && worker_.Done()) AttachLoadedMusic();
+}
+
+void Audio::StartPreparing(bool now) {
+  if (preparation_ == Preparation::Started) return;
+  preparation_ = Preparation::Started;
+  std::vector<Entry*> unmade;
+  for (auto& [name, entry] : sounds_)
+    if (!entry.made.load(std::memory_order_relaxed)) unmade.push_back(&entry);
+  if (now) {
+    Prepare(unmade);
+    AttachLoadedMusic();
+  } else {
+    worker_.Start([this, unmade = std::move(unmade)] { Prepare(unmade); });
+  }
+}
+
+void Audio::Prepare(const std::vector<Entry*>& unmade) {
+  for (Entry* entry : unmade) {
+    if (worker_.StopRequested()) return;
+    entry->sound = entry->make();
+    entry->made.store(true, std::memory_order_release);
+  }
+  if (loadMusic_ && !worker_.StopRequested()) loadedMusic_ = loadMusic_(musicProblem_);
+}
+
+void Audio::AttachLoadedMusic() {
+  loadMusic_ = nullptr;
+  if (!loadedMusic_) {
+    if (!musicProblem_.empty() && musicFailed_) musicFailed_(musicProblem_);
+    return;
+  }
+  music_ = std::move(loadedMusic_);
+  mixer_.SetMusicSource(music_.get());
 }
 
 void Audio::AddSong(std::string name, const Song& song) {
   songs_.try_emplace(std::move(name), SongTimeline::From(song, kAudioSampleRate));
 }
 
-bool Audio::HasSound(std::string_view name) const { return FindSound(name) != nullptr; }
+bool Audio::HasSound(std::string_view name) const { return sounds_.contains(std::string(name)); }
 
 const Sound* Audio::FindSound(std::string_view name) const {
   const auto found = sounds_.find(std::string(name));
-  return found == sounds_.end() ? nullptr : &found->second;
+  if (found == sounds_.end() || !found->second.made.load(std::memory_order_acquire)) return nullptr;
+  return &found->second.sound;
 }
 
 VoiceId Audio::Play(std::string_view name, const VoiceOptions& options) {
-  const Sound* sound = FindSound(name);
-  if (sound == nullptr) throw std::logic_error("no sound called \"" + std::string(name) + "\"");
-  return soundOn_ ? mixer_.Play(*sound, options) : 0;
+  const auto found = sounds_.find(std::string(name));
+  if (found == sounds_.end())
+    throw std::logic_error("no sound called \"" + std::string(name) + "\"");
+  // Not made yet: skipped, never waited for.
+  if (!soundOn_ || !found->second.made.load(std::memory_order_acquire)) return 0;
+  return mixer_.Play(found->second.sound, options);
 }
 
 void Audio::PlayMusic(std::string_view name) {

@@ -1,5 +1,7 @@
 #include "platform/audio/FluidSynthMusic.h"
 
+#include <dlfcn.h>
+
 #include <filesystem>
 
 #include "platform/audio/AudioFormat.h"
@@ -18,6 +20,16 @@ void Quiet(int, const char*, void*) {}
 void SilenceLibraryLog() {
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
     fluid_set_log_function(level, Quiet, nullptr);
+}
+
+// FluidSynth reads a soundfont's samples in an OpenMP team as wide as the machine, whose
+// threads then spin for a while waiting for more work. The wait policy is read from the
+// environment when libgomp is loaded, before main, so it cannot be set from here; a team of
+// one, asked for on the loading thread, starts no threads at all. Looked up, not linked:
+// a FluidSynth built without OpenMP has no such call, and needs none.
+void OneOpenMpThread() {
+  using SetThreads = void (*)(int);
+  if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
 }
 
 }  // namespace
@@ -45,6 +57,7 @@ std::unique_ptr<FluidSynthMusic> FluidSynthMusic::Load(const std::vector<std::st
     return nullptr;
   }
   SilenceLibraryLog();
+  OneOpenMpThread();
   fluid_settings_t* settings = new_fluid_settings();
   if (settings == nullptr) {
     error = "the synthesiser cannot start";

@@ -49,6 +49,10 @@ void Mixer::PlayMusic(const SongTimeline* song) {
   Post({.kind = Command::Kind::Music, .song = song});
 }
 
+void Mixer::SetMusicSource(MusicSource* music) {
+  Post({.kind = Command::Kind::Source, .music = music});
+}
+
 void Mixer::SetGameTimeFrozen(bool frozen) {
   Post({.kind = Command::Kind::Freeze, .flag = frozen});
 }
@@ -93,7 +97,12 @@ void Mixer::Apply(const Command& command) {
           std::max(0.0f, command.value);
       return;
     case Command::Kind::Music:
-      if (music_ != nullptr) music_->Play(command.song);
+      song_ = command.song;
+      if (music_ != nullptr) music_->Play(song_);
+      return;
+    case Command::Kind::Source:
+      music_ = command.music;
+      if (music_ != nullptr && song_ != nullptr) music_->Play(song_);
       return;
     case Command::Kind::Freeze:
       world_.target = command.flag ? 0.0f : 1.0f;

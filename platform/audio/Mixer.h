@@ -56,6 +56,9 @@ class Mixer {
   void Stop(VoiceId voice);
   void SetBusGain(Bus bus, float gain);
   void PlayMusic(const SongTimeline* song);  // null stops the music
+  // A music source that arrives late (loaded on a worker): it takes over the music bus, and
+  // starts the song asked for meanwhile. It must outlive the mixer.
+  void SetMusicSource(MusicSource* music);
   void SetGameTimeFrozen(bool frozen);
   void SetSuspended(bool suspended);
 
@@ -67,11 +70,12 @@ class Mixer {
 
  private:
   struct Command {
-    enum class Kind : std::uint8_t { Play, SetRate, Stop, BusGain, Music, Freeze, Suspend };
+    enum class Kind : std::uint8_t { Play, SetRate, Stop, BusGain, Music, Source, Freeze, Suspend };
     Kind kind = Kind::Play;
     VoiceId voice = 0;
     const Sound* sound = nullptr;
     const SongTimeline* song = nullptr;
+    MusicSource* music = nullptr;
     VoiceOptions options = {};
     float value = 0.0f;
     Bus bus = Bus::Effects;
@@ -117,8 +121,8 @@ class Mixer {
   // Audio thread from here on.
   std::array<Voice, kMaxVoices> voices_{};
   Ramp effectsGain_, musicGain_, world_, master_;
-  float duck_ = 1.0f;  // music's gain under effects
-  bool musicPlaying_ = false;
+  float duck_ = 1.0f;                   // music's gain under effects
+  const SongTimeline* song_ = nullptr;  // the song asked for last
   std::array<float, 2 * kBlock> effects_{}, musicBlock_{};
   std::array<float, kBlock> worldGain_{}, masterGain_{};
   Limiter limiter_;

@@ -7,11 +7,13 @@
 
 namespace swish {
 
-void NullAudioDevice::Advance(double seconds) {
+const std::vector<float>& NullAudioDevice::Advance(double seconds) {
   owedFrames_ += seconds * kAudioSampleRate;
   const double whole = std::floor(owedFrames_);
   owedFrames_ -= whole;
-  if (whole >= 1.0) Render(static_cast<int>(whole));
+  if (whole >= 1.0) return Render(static_cast<int>(whole));
+  block_.clear();
+  return block_;
 }
 
 const std::vector<float>& NullAudioDevice::Render(int frames) {

@@ -1,7 +1,7 @@
 #pragma once
 // NullAudioDevice: an output with no sound card. Whoever holds it pulls the mixer on its own
-// thread: the headless host once a frame (so the game's sound runs as it would in the window),
-// tests block by block, keeping what was rendered when they ask.
+// thread: a headless run recording its sound once a frame (so the game's sound runs as it would
+// in the window), tests block by block, keeping what was rendered when they ask.
 #include <vector>
 
 namespace swish {
@@ -12,8 +12,9 @@ class NullAudioDevice {
  public:
   explicit NullAudioDevice(Mixer& mixer) : mixer_(mixer) {}
 
-  // Renders the frames that `seconds` of real time take, carrying the fraction of a frame over.
-  void Advance(double seconds);
+  // Renders the frames that `seconds` of real time take, carrying the fraction of a frame over,
+  // and answers them (none when less than a frame is owed).
+  const std::vector<float>& Advance(double seconds);
   // Renders `frames` frames and answers them, interleaved stereo.
   const std::vector<float>& Render(int frames);
 

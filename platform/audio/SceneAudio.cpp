@@ -22,7 +22,10 @@ VoiceId SceneAudio::PlayInterface(Scene& scene, std::string_view name, float gai
 }
 
 void SceneAudio::BeginFrame() {
-  if (Audio* audio = Service(scene_)) audio->SetGameTimeFrozen(scene_.time().TimeScale() == 0.0f);
+  Audio* audio = Service(scene_);
+  if (audio == nullptr) return;
+  audio->BeginFrame();
+  audio->SetGameTimeFrozen(scene_.time().TimeScale() == 0.0f);
 }
 
 }  // namespace swish

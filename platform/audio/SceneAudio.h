@@ -31,7 +31,7 @@ class SceneAudio : public SceneSystem {
   // A sound of the interface: it plays on while the game's time stands still.
   static VoiceId PlayInterface(Scene& scene, std::string_view name, float gain = 1.0f);
 
-  // Follows the time scale the frame runs at.
+  // Follows the time scale the frame runs at, and lets the service prepare its sounds.
   void BeginFrame() override;
 
  private:

@@ -46,6 +46,8 @@ SdlAudioDevice::~SdlAudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::SetPaused(bool paused) { SDL_PauseAudioDevice(device_, paused ? 1 : 0); }
+
 void SdlAudioDevice::Callback(void* mixer, std::uint8_t* stream, int bytes) {
   const int frames = bytes / static_cast<int>(sizeof(float) * kAudioChannels);
   static_cast<Mixer*>(mixer)->Render(reinterpret_cast<float*>(stream), frames);

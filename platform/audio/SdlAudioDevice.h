@@ -18,6 +18,9 @@ class SdlAudioDevice {
   SdlAudioDevice(const SdlAudioDevice&) = delete;
   SdlAudioDevice& operator=(const SdlAudioDevice&) = delete;
 
+  // Paused, the device stops calling the mixer: nothing is rendered.
+  void SetPaused(bool paused);
+
   // The driver SDL chose ("pulseaudio", "alsa", ...).
   const std::string& driver() const { return driver_; }
 

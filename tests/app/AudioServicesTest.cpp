@@ -11,6 +11,7 @@
 
 #include "app/ServiceSet.h"
 #include "platform/audio/Audio.h"
+#include "tests/platform/audio/AudioProbe.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/services/ScopedEnvironment.h"
 #include "tests/support/RunProgram.h"
@@ -77,13 +78,32 @@ TEST(AudioSwitches, ATableOfAnotherShapeIsLeftAloneAndTheSwitchesHoldForTheRun) 
   EXPECT_EQ(Query(db, "SELECT * FROM audio_switches"), "7\n");
 }
 
-TEST(AudioHosts, TheHeadlessHostPlaysOnWithoutSoundfontOrSoundCard) {
+TEST(AudioHosts, AHeadlessRunRendersSoundOnlyIntoAudioOut) {
+  testing::TempDir dir;
+  const std::string wav = dir.File("run.wav");
+  const std::vector<std::string> run = {"--headless", "--frames", "120", "--data-dir",
+                                        dir.path().string()};
+  const testing::ProgramRun silent = testing::RunSwishline(run);
+  ASSERT_EQ(silent.exitCode, 0) << silent.output;
+  EXPECT_EQ(silent.output.find("audio"), std::string::npos)
+      << "no soundfont is looked for when nobody listens: " << silent.output;
+
+  std::vector<std::string> recorded = run;
+  recorded.insert(recorded.end(), {"--audio-out", wav});
+  const testing::ProgramRun heard = testing::RunSwishline(recorded);
+  ASSERT_EQ(heard.exitCode, 0) << heard.output;
+  const std::vector<float> sound = testing::ReadWav(wav);
+  EXPECT_EQ(sound.size(), 2u * kAudioSampleRate * 2) << "two seconds of stereo";
+  EXPECT_GT(testing::Rms(sound), 0.005) << "the menu's music";
+}
+
+TEST(AudioHosts, AHeadlessRecordingPlaysOnWithoutASoundfont) {
   testing::TempDir dir;
   testing::ScopedEnvironment environment;
   environment.Set("SWISHLINE_SOUNDFONT", "/no/such/font.sf2");
-  environment.Set("SDL_AUDIODRIVER", "no-such-driver");
   const testing::ProgramRun run =
-      testing::RunSwishline({"--headless", "--frames", "120", "--data-dir", dir.path().string()});
+      testing::RunSwishline({"--headless", "--frames", "120", "--data-dir", dir.path().string(),
+                             "--audio-out", dir.File("run.wav")});
   ASSERT_EQ(run.exitCode, 0) << run.output;
   const std::string line =
       "[info] audio: no General MIDI soundfont at /no/such/font.sf2; the game plays without "
@@ -91,6 +111,19 @@ TEST(AudioHosts, TheHeadlessHostPlaysOnWithoutSoundfontOrSoundCard) {
   const std::size_t at = run.output.find(line);
   EXPECT_NE(at, std::string::npos) << run.output;
   EXPECT_EQ(run.output.find(line, at + 1), std::string::npos) << "said once";
+  EXPECT_EQ(testing::ReadWav(dir.File("run.wav")).size(), 2u * kAudioSampleRate * 2);
+
+  const testing::ProgramRun unwritable =
+      testing::RunSwishline({"--headless", "--frames", "1", "--data-dir", dir.path().string(),
+                             "--audio-out", dir.File("no/such/folder/run.wav")});
+  EXPECT_EQ(unwritable.exitCode, 1);
+  EXPECT_NE(unwritable.output.find("cannot write the sound to"), std::string::npos)
+      << unwritable.output;
+  const testing::ProgramRun windowed =
+      testing::RunSwishline({"--frames", "1", "--audio-out", dir.File("run.wav")});
+  EXPECT_EQ(windowed.exitCode, 2);
+  EXPECT_NE(windowed.output.find("--audio-out records a headless run"), std::string::npos)
+      << windowed.output;
 }
 
 TEST(AudioHosts, TheWindowPlaysSilentlyWhereNoSoundOutputOpens) {

@@ -19,6 +19,7 @@ namespace {
 TEST(CueSounds, EachCueSoundsWithinItsLengthAndNeverClips) {
   Audio audio(nullptr, nullptr);
   AddCueSounds(audio);
+  audio.PrepareNow();
   for (Cue cue : kAllCues) {
     const std::string name(CueName(cue));
     SCOPED_TRACE(name);

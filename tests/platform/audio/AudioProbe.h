@@ -6,12 +6,23 @@
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/audio/WavWriter.h"
+#include "platform/scene/Services.h"
 
 namespace swish::testing {
+
+// Services holding only `audio`, for a scene that plays sound.
+inline Services ServicesWithAudio(Audio& audio) {
+  Services services;
+  services.audio = &audio;
+  return services;
+}
 
 inline float Peak(const std::vector<float>& samples, std::size_t from = 0,
                   std::size_t to = static_cast<std::size_t>(-1)) {
@@ -47,28 +58,25 @@ inline std::vector<std::size_t> Onsets(const std::vector<float>& stereo, float t
 
 // 16-bit PCM WAV of interleaved stereo at the mixer's rate.
 inline bool WriteWav(const std::string& path, const std::vector<float>& stereo) {
-  std::ofstream out(path, std::ios::binary);
-  const auto put = [&](std::uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xff));
-  };
-  const std::uint32_t dataBytes = static_cast<std::uint32_t>(stereo.size() * 2);
-  out.write("RIFF", 4);
-  put(36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
-  put(16, 4);
-  put(1, 2);  // PCM
-  put(kAudioChannels, 2);
-  put(kAudioSampleRate, 4);
-  put(kAudioSampleRate * kAudioChannels * 2, 4);
-  put(kAudioChannels * 2, 2);
-  put(16, 2);
-  out.write("data", 4);
-  put(dataBytes, 4);
-  for (float s : stereo)
-    put(static_cast<std::uint16_t>(
-            static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f))),
-        2);
-  return static_cast<bool>(out);
+  std::string error;
+  std::unique_ptr<WavWriter> writer = WavWriter::Create(path, error);
+  if (!writer) return false;
+  writer->Write(stereo);
+  return writer->Close(error);
+}
+
+// The samples of a WAV file as WavWriter writes it, back to -1..1; empty when it is not one.
+inline std::vector<float> ReadWav(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<float> stereo;
+  if (bytes.size() < 44 || std::string(bytes.data(), 4) != "RIFF") return stereo;
+  for (std::size_t at = 44; at + 1 < bytes.size(); at += 2) {
+    const auto low = static_cast<std::uint8_t>(bytes[at]);
+    const auto high = static_cast<std::uint8_t>(bytes[at + 1]);
+    stereo.push_back(static_cast<float>(static_cast<std::int16_t>(low | (high << 8))) / 32767.0f);
+  }
+  return stereo;
 }
 
 // Leaves the sound as NAME.wav in $SWISHLINE_WAV_DIR, when that is set.

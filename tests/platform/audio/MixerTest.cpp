@@ -122,16 +122,11 @@ struct SceneWithAudio {
   Scene scene;
   NullAudioDevice device{audio.mixer()};
 
-  SceneWithAudio() : scene(ServicesWithAudio(audio)) {
+  SceneWithAudio() : scene(testing::ServicesWithAudio(audio)) {
     audio.AddSound("hum", Constant(0.4f, 3.0));
     audio.AddSound("beep", Constant(0.2f, 3.0));
     SceneAudio::Of(scene);
     scene.Start();
-  }
-  static Services ServicesWithAudio(Audio& audio) {
-    Services services;
-    services.audio = &audio;
-    return services;
   }
   // One frame of the game and the sound it takes.
   std::vector<float> Frame() {
