@@ -21,10 +21,12 @@ constexpr int kNameLabelChild = 4;  // of a skin's slot
 
 void FruitShopManager::Start() {
   boughtSkinIds = Data().GetBoughtFruitSkinIds();
-  if (shop_items::TakeFirstRunMarker(*scene().services().settings, kFirstTimeOpening)) {
+  // The marker goes with the item it grants: a kill between them would lose item 0 for good.
+  Data().Transaction([&] {
+    if (!shop_items::TakeFirstRunMarker(*scene().services().settings, kFirstTimeOpening)) return;
     boughtSkinIds = AddIdToIntArray(boughtSkinIds, 0);
     Data().SetBoughtFruitSkinIdArray(boughtSkinIds);
-  }
+  });
   coinCount = Data().GetGemCount();
   UpdateCoinText();
   InitShop();
@@ -98,10 +100,13 @@ bool FruitShopManager::Pay() {
   PlayCue(*this, Cue::Purchase);
   UpdateCoinText();
   boughtSkinIds = AddIdToIntArray(boughtSkinIds, currentId);
-  Data().SetBoughtFruitSkinIdArray(boughtSkinIds);
-  Data().SetGemCount(coinCount);
+  // One purchase, saved whole: never the skin without its price, nor the price without it.
+  Data().Transaction([&] {
+    Data().SetBoughtFruitSkinIdArray(boughtSkinIds);
+    Data().SetGemCount(coinCount);
+    Data().SetCurrentFruitSkinId(currentId);
+  });
   HideCover(currentId);
-  Data().SetCurrentFruitSkinId(currentId);
   return true;
 }
 

@@ -20,10 +20,12 @@ constexpr const char* kSkinIds = "skinids";
 
 void KnifeShopManager::Start() {
   boughtSkinIds = Data().GetBoughtSkinIds();
-  if (shop_items::TakeFirstRunMarker(*scene().services().settings, kFirstTimeOpening)) {
+  // The marker goes with the item it grants: a kill between them would lose item 0 for good.
+  Data().Transaction([&] {
+    if (!shop_items::TakeFirstRunMarker(*scene().services().settings, kFirstTimeOpening)) return;
     boughtSkinIds = AddIdToIntArray(boughtSkinIds, 0);
     Data().SetBoughtSkinIdArray(boughtSkinIds);
-  }
+  });
   coinCount = Data().GetGemCount();
   UpdateCoinText();
   PlayerController::currentSkinId = WearableOutfit(Data().GetCurrentskinId());
@@ -70,11 +72,14 @@ void KnifeShopManager::BuySkin() {
   PlayCue(*this, Cue::Purchase);
   UpdateCoinText();
   boughtSkinIds = AddIdToIntArray(boughtSkinIds, currentId);
-  Data().SetBoughtSkinIdArray(boughtSkinIds);
-  Data().SetGemCount(coinCount);
+  // One purchase, saved whole: never the item without its price, nor the price without it.
+  Data().Transaction([&] {
+    Data().SetBoughtSkinIdArray(boughtSkinIds);
+    Data().SetGemCount(coinCount);
+    Data().SetCurrentSkinId(currentId);
+  });
   ShowOwned(currentId);
   PlayerController::currentSkinId = currentId;
-  Data().SetCurrentSkinId(currentId);
 }
 
 void KnifeShopManager::ShowOwned(int id) {
