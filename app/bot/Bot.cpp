@@ -35,7 +35,7 @@ Bot::Bot(Scene& scene, std::uint64_t seed, double skill)
       random_(seed ^ 0x626f74ull),
       skill_(std::clamp(skill, 0.0, 1.0)) {}
 
-int Bot::Between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
+int Bot::Between(int a, int b) { return random_.Range(a, b + 1); }
 
 void Bot::Plan(int inFrames, PointerEvent event) {
   planned_.push_back({static_cast<int>(frame_) + inFrames, event, {}});
@@ -194,8 +194,8 @@ bool Bot::InLevel(Input& input) {
   const Vec2 size = screen_.ScreenSize();
   const std::optional<Vec2> at = screen_.PlayArea(Vec2(size.x * 0.5f, size.y * 0.72f));
   if (!at) return false;
-  std::normal_distribution<double> miss(0.0, kMissAtSkillZero * (1.0 - skill_) * (1.0 - skill_));
-  missBy_ = static_cast<float>(miss(random_));
+  missBy_ =
+      static_cast<float>(random_.Normal(0.0, kMissAtSkillZero * (1.0 - skill_) * (1.0 - skill_)));
   holding_ = true;
   holdAt_ = *at;
   holdFrames_ = 0;

@@ -14,13 +14,13 @@
 #include <cstdint>
 #include <deque>
 #include <optional>
-#include <random>
 #include <string>
 #include <unordered_map>
 
 #include "app/bot/ScreenReader.h"
 #include "app/bot/ThrowAim.h"
 #include "platform/input/Input.h"
+#include "platform/services/RandomStream.h"
 
 namespace swish {
 
@@ -54,7 +54,7 @@ class Bot : public InputSource {
   Scene& scene_;
   ScreenReader screen_;
   ThrowAim aim_;
-  std::mt19937_64 random_;
+  RandomStream random_;
   double skill_;
   long long frame_ = 0;
   std::deque<Planned> planned_;  // in frame order

@@ -23,14 +23,16 @@ const char* const kTexts[] = {"a",        "Zoe",   "\b", "\n",   "\xF0\x9F\x8F\x
 Monkey::Monkey(Scene& scene, std::uint64_t seed, long long events)
     : screen_(scene), random_(seed ^ 0x6d6f6e6b6579ull), events_(events) {}
 
-int Monkey::Between(int a, int b) { return std::uniform_int_distribution<int>(a, b)(random_); }
+int Monkey::Between(int a, int b) { return random_.Range(a, b + 1); }
 
 Vec2 Monkey::AnyPoint() {
   const Vec2 size = screen_.ScreenSize();
   // Now and then a point just off the window, as a finger sliding off the glass gives.
   const float margin = Between(0, 19) == 0 ? 8.0f : 0.0f;
-  std::uniform_real_distribution<float> x(-margin, size.x + margin), y(-margin, size.y + margin);
-  return Vec2(x(random_), y(random_));
+  // One draw a statement: the order of a call's arguments differs between compilers.
+  const float x = random_.Range(-margin, size.x + margin);
+  const float y = random_.Range(-margin, size.y + margin);
+  return Vec2(x, y);
 }
 
 Vec2 Monkey::TapPoint() {
@@ -84,20 +86,31 @@ bool Monkey::StartOne(Input& input) {
   }
   const std::int64_t finger = FreeFinger();
   if (finger < -1) return false;  // every finger is busy
+  // Each draw in a statement of its own: compilers order a call's arguments differently, and
+  // a seed must play the same on all of them.
   if (kind < 50) {
-    gestures_.push_back(Plan(finger, TapPoint(), Between(0, 6), false));  // a tap
+    const Vec2 from = TapPoint();
+    gestures_.push_back(Plan(finger, from, Between(0, 6), false));  // a tap
   } else if (kind < 75) {
-    gestures_.push_back(Plan(finger, AnyPoint(), Between(10, 120), false));  // a hold
+    const Vec2 from = AnyPoint();
+    gestures_.push_back(Plan(finger, from, Between(10, 120), false));  // a hold
   } else if (kind < 90) {
-    gestures_.push_back(Plan(finger, AnyPoint(), Between(3, 45), true));  // a drag
+    const Vec2 from = AnyPoint();
+    gestures_.push_back(Plan(finger, from, Between(3, 45), true));  // a drag
   } else {
     // Two or three fingers at once.
-    gestures_.push_back(Plan(finger, AnyPoint(), Between(5, 60), Between(0, 1) == 1));
+    gestures_.push_back(AnyGesture(finger, 5));
     for (int extra = Between(1, 2); extra > 0; --extra)
       if (const std::int64_t other = FreeFinger(); other >= -1)
-        gestures_.push_back(Plan(other, AnyPoint(), Between(0, 60), Between(0, 1) == 1));
+        gestures_.push_back(AnyGesture(other, 0));
   }
   return true;
+}
+
+Monkey::Gesture Monkey::AnyGesture(std::int64_t finger, int fewestFrames) {
+  const Vec2 from = AnyPoint();
+  const int frames = Between(fewestFrames, 60);
+  return Plan(finger, from, frames, Between(0, 1) == 1);
 }
 
 void Monkey::Feed(Input& input) {

@@ -6,11 +6,11 @@
 // that it gets through the screens and plays levels; the rest land anywhere. It draws from a
 // generator of its own, so the game's random draws are the same as without it.
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "app/bot/ScreenReader.h"
 #include "platform/input/Input.h"
+#include "platform/services/RandomStream.h"
 
 namespace swish {
 
@@ -40,11 +40,13 @@ class Monkey : public InputSource {
   Vec2 TapPoint();
   std::int64_t FreeFinger();
   Gesture Plan(std::int64_t finger, Vec2 from, int frames, bool drag);
+  // A hold or a drag from anywhere, fewestFrames to 60 frames long.
+  Gesture AnyGesture(std::int64_t finger, int fewestFrames);
   void TypeText(Input& input);
   int Between(int a, int b);  // a to b, both included
 
   ScreenReader screen_;
-  std::mt19937_64 random_;
+  RandomStream random_;
   long long events_;
   long long started_ = 0;
   std::vector<Gesture> gestures_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 
 #include "platform/scene/GameObject.h"
@@ -14,7 +13,14 @@ constexpr float kGravity = 9.81f;  // m/s^2, the world's default
 }
 
 void ParticleSystem::Awake() {
-  random_.seed(static_cast<std::uint32_t>(std::hash<std::string>{}(gameObject().name())));
+  // Seeded from the name by FNV-1a rather than std::hash, whose value each standard library
+  // picks for itself: an effect looks the same on every platform.
+  std::uint64_t hash = 0xcbf29ce484222325ull;
+  for (const char c : gameObject().name()) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 0x100000001b3ull;
+  }
+  random_.Seed(hash);
 }
 
 void ParticleSystem::OnEnable() {
@@ -84,25 +90,23 @@ void ParticleSystem::Simulate(float dt) {
 }
 
 void ParticleSystem::Emit(int count) {
-  std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+  const auto unit = [this] { return random_.Range(0.0f, 1.0f); };
   const Vec3 origin = transform().Position();
   const Quat rotation = transform().Rotation();
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < setup.maxParticles; ++i) {
-    const float around = 2.0f * std::numbers::pi_v<float> * unit(random_);
+    const float around = 2.0f * std::numbers::pi_v<float> * unit();
     Vec3 direction, offset;
     if (setup.shape == ParticleShape::Cone) {
-      const float tilt = glm::radians(setup.coneAngle) * std::sqrt(unit(random_));
+      const float tilt = glm::radians(setup.coneAngle) * std::sqrt(unit());
       direction = Vec3(std::sin(tilt) * std::cos(around), std::cos(tilt),
                        std::sin(tilt) * std::sin(around));
-      offset =
-          Vec3(std::cos(around), 0.0f, std::sin(around)) * setup.radius * std::sqrt(unit(random_));
+      offset = Vec3(std::cos(around), 0.0f, std::sin(around)) * setup.radius * std::sqrt(unit());
     } else {
-      const float z = 2.0f * unit(random_) - 1.0f, ring = std::sqrt(1.0f - z * z);
+      const float z = 2.0f * unit() - 1.0f, ring = std::sqrt(1.0f - z * z);
       direction = Vec3(ring * std::cos(around), z, ring * std::sin(around));
-      offset = direction * setup.radius * std::cbrt(unit(random_));
+      offset = direction * setup.radius * std::cbrt(unit());
     }
-    const float speed =
-        setup.startSpeedMin + (setup.startSpeedMax - setup.startSpeedMin) * unit(random_);
+    const float speed = setup.startSpeedMin + (setup.startSpeedMax - setup.startSpeedMin) * unit();
     particles_.push_back({origin + rotation * offset, rotation * direction * speed, 0.0f,
                           std::max(setup.lifetime, 1e-3f)});
   }

@@ -7,11 +7,11 @@
 // the live particles die out; Clear removes them. With `playOnAwake` the effect starts afresh
 // every time it goes live, which is how deactivating and reactivating the object restarts it.
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "platform/render/RenderWorld.h"
 #include "platform/scene/Math.h"
+#include "platform/services/RandomStream.h"
 
 namespace swish {
 
@@ -74,7 +74,7 @@ class ParticleSystem : public RenderComponent<ParticleSystem> {
   float cycleTime_ = 0.0f;
   float pendingEmission_ = 0.0f;  // fractional particles owed by the rate
   // Its own generator: effects never shift the game's shared random sequence.
-  std::minstd_rand random_;
+  RandomStream random_{0};
 };
 
 }  // namespace swish

@@ -1,6 +1,7 @@
 #pragma once
 // The program's one shared pseudo-random generator. The host seeds it (from the clock, or from
-// --seed for reproducible runs); the game only draws from it.
+// --seed for reproducible runs); the game only draws from it. A seed plays the same game on
+// every platform (see RandomStream).
 #include <cstdint>
 
 namespace swish {
