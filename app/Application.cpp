@@ -35,6 +35,7 @@ int RunApplication(int argc, const char* const* argv) {
   Random::Seed(session->seed());
   // Declared before the scene, so the services outlive every component that uses them.
   ServiceSet services(ServiceSet::DataDirectory(options.dataDir));
+  services.ShowDebugLines(options.verbose);
   Scene scene(session->Watch(services.services()));
   Canvas::Add(scene, ChooseCanvasFont(options.font, FontAtlas::FindSystemFont(), std::cerr));
   BuildGameScene(scene);

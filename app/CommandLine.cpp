@@ -28,6 +28,7 @@ const std::map<std::string, std::string, std::less<>> kTakes = {
     {"--screenshot", "a PNG file name"},
     {"--font", "a TrueType font file that exists"},
     {"--audio-out", "a WAV file name"},
+    {"--window", "a size WIDTHxHEIGHT, each side 200 to 8192"},
 };
 
 std::string_view Takes(std::string_view option) {
@@ -75,6 +76,18 @@ std::optional<double> Seconds(std::string_view text) {
   return value;
 }
 
+// "1280x720": two whole numbers around one "x", each a side a window may have.
+std::optional<WindowSize> WindowSizeText(std::string_view text) {
+  const std::size_t x = text.find('x');
+  if (x == std::string_view::npos) return std::nullopt;
+  const auto width =
+      WholeNumber(text.substr(0, x), WindowSize::kSmallestSide, WindowSize::kLargestSide);
+  const auto height =
+      WholeNumber(text.substr(x + 1), WindowSize::kSmallestSide, WindowSize::kLargestSide);
+  if (!width || !height) return std::nullopt;
+  return WindowSize{*width, *height};
+}
+
 // An option that takes a value must not take the next option as it ("--data-dir --headless"),
 // nor stand last with none.
 std::optional<ExitNow> MissingValue(const CLI::App& cli, int argc, const char* const* argv) {
@@ -94,7 +107,7 @@ std::optional<ExitNow> MissingValue(const CLI::App& cli, int argc, const char* c
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   Options options;
-  std::string frames, seconds, seed;
+  std::string frames, seconds, seed, window;
   CLI::App cli("Swishline: hold to charge, release to throw.", "swishline");
   cli.set_version_flag("--version", std::string("swishline ") + kAppVersion);
   cli.add_flag("--headless", options.headless, "Run the frame loop without a window");
@@ -113,6 +126,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Render the headless run's sound into a WAV file (otherwise none is rendered)")
       ->type_name("FILE");
   AddPlayOptions(cli, options.play);
+  cli.add_flag("--verbose", options.verbose, "Print the game's debug lines too");
+  cli.add_option("--window", window, "Open the window at this size (default: as last left)")
+      ->type_name("WxH");
 
   if (std::optional<ExitNow> missing = MissingValue(cli, argc, argv)) return *missing;
   try {
@@ -154,6 +170,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--audio-out")) {
     if (options.audioOut.empty()) return RefuseValue("--audio-out", "");
     if (!options.headless) return Say("--audio-out records a headless run: add --headless");
+  }
+  if (cli.count("--window")) {
+    options.window = WindowSizeText(window);
+    if (!options.window) return RefuseValue("--window", window);
+    if (options.headless) return Say("--window sizes the window: leave out --headless");
   }
   if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
       !conflict.empty())

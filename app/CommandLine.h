@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "app/bot/PlayOptions.h"
+#include "platform/services/WindowSize.h"
 
 namespace swish {
 
@@ -19,6 +20,8 @@ struct Options {
   std::string font;
   std::string audioOut;  // headless only: the run's sound as a WAV file; empty renders none
   PlayOptions play;      // the bot, the monkey, recordings
+  bool verbose = false;  // the log's debug lines on standard error too
+  std::optional<WindowSize> window;  // none: the size the window was last left at, or 540x960
 };
 
 // What the command line asks for: options to run with, or an exit with text already printed.

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "app/WindowSizeMemory.h"
 #include "app/bot/PlaySession.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlSpeakers.h"
@@ -105,7 +106,13 @@ void HandleEvent(const SDL_Event& event, const GlWindow& window, Input* input, W
 
 int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
   std::string error;
-  std::unique_ptr<GlWindow> window = GlWindow::Open(GlWindowOptions{}, &error);
+  WindowSizeMemory windowSize(scene.services().settings, scene.services().log);
+  GlWindowOptions windowOptions;
+  const WindowSize opening =
+      windowSize.OpeningSize(options.window, {windowOptions.width, windowOptions.height});
+  windowOptions.width = opening.width;
+  windowOptions.height = opening.height;
+  std::unique_ptr<GlWindow> window = GlWindow::Open(windowOptions, &error);
   if (!window) {
     std::cerr << "swishline: no display: run with --headless (" << error << ")\n";
     return 1;
@@ -183,6 +190,7 @@ int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
       if (wait > 0.0005) SDL_Delay(static_cast<Uint32>(std::lround(wait * 1000.0)));
     }
   }
+  windowSize.Remember(window->window());
   return session.End(frame);
 }
 

@@ -32,6 +32,10 @@ class ServiceSet {
   // The services for the Scene; they point into this set.
   Services services();
 
+  // Standard error shows the log's debug lines too (--verbose); otherwise only what a player
+  // needs to hear.
+  void ShowDebugLines(bool show) { stderrSink_.ShowDebugLines(show); }
+
   // The soundfonts the music may use: $SWISHLINE_SOUNDFONT alone when it is set, else the
   // system's General MIDI soundfonts.
   static std::vector<std::string> Soundfonts();

@@ -11,7 +11,7 @@ void MainBasketCircleColliderChecker::OnCollisionEnter(GameObject& other) {
   if (!other.CompareTag("ball")) return;
   found.Player(scene()).CircleCollided();
   PlayCue(*this, Cue::Rim);
-  if (Log* log = scene().services().log) log->Info("circlecollided");
+  if (Log* log = scene().services().log) log->Debug("circlecollided");
 }
 
 }  // namespace swish

@@ -60,7 +60,7 @@ void KnifeShopManager::OnBuyButtonClick() {
     if (owned != currentId) continue;
     ++test;
     PlayerController::currentSkinId = currentId;
-    if (Log* log = scene().services().log) log->Info("knife skin id" + std::to_string(currentId));
+    if (Log* log = scene().services().log) log->Debug("knife skin id" + std::to_string(currentId));
   }
   if (test == 0) BuySkin();
 }

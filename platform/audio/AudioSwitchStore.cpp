@@ -34,14 +34,9 @@ AudioSwitchStore::AudioSwitchStore(SqliteConnection db, bool persistent, Log* lo
 
 bool AudioSwitchStore::Prepare() {
   if (sqlite3_exec(db_.get(), kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  for (auto [sql, statement] : {std::pair{kSelect, &select_}, std::pair{kUpsert, &upsert_}}) {
-    sqlite3_stmt* prepared = nullptr;
-    const int result =
-        sqlite3_prepare_v3(db_.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr);
-    statement->reset(prepared);
-    if (result != SQLITE_OK) return false;
-  }
-  return true;
+  select_ = PreparePersistent(db_.get(), kSelect);
+  upsert_ = PreparePersistent(db_.get(), kUpsert);
+  return select_ && upsert_;
 }
 
 std::unique_ptr<AudioSwitchStore> AudioSwitchStore::Open(const std::string& path, Log* log) {

@@ -17,8 +17,10 @@ void Log::AddSink(LogSink& sink) {
 void Log::RemoveSink(LogSink& sink) { std::erase(sinks_, &sink); }
 
 void StderrLogSink::Write(LogLevel level, std::string_view line) {
+  if (level == LogLevel::Debug && !showDebug_) return;
+  static constexpr const char* kMarks[] = {"[debug] ", "[info] ", "[warning] ", "[error] "};
   // One write per line, so lines from other threads or processes do not interleave mid-line.
-  std::string text = level == LogLevel::Error ? "[error] " : "[info] ";
+  std::string text = kMarks[static_cast<int>(level)];
   text.append(line);
   text.push_back('\n');
   std::fwrite(text.data(), 1, text.size(), stderr);

@@ -1,13 +1,17 @@
 #pragma once
-// Log: the one diagnostic log. Lines go to every attached sink; the host attaches standard
-// error, tests attach a MemoryLogSink and read what was written.
+// Log: the one diagnostic log. Lines go to every attached sink, each sink choosing the levels
+// it keeps; the host attaches standard error, tests attach a MemoryLogSink and read what was
+// written.
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace swish {
 
-enum class LogLevel { Info, Error };
+// From least to most pressing. Debug lines trace the game's own events for a developer
+// (a rim touched, an outfit tapped); info, warning and error lines tell the player that
+// something did not go as it should (no sound, a damaged store).
+enum class LogLevel { Debug, Info, Warning, Error };
 
 class LogSink {
  public:
@@ -17,7 +21,9 @@ class LogSink {
 
 class Log {
  public:
+  void Debug(std::string_view line) { Write(LogLevel::Debug, line); }
   void Info(std::string_view line) { Write(LogLevel::Info, line); }
+  void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
   void Error(std::string_view line) { Write(LogLevel::Error, line); }
   void Write(LogLevel level, std::string_view line);
 
@@ -33,13 +39,18 @@ class Log {
 // must be heard even when the host gave them nowhere to write.
 void ReportError(Log* log, std::string_view line);
 
-// Writes "[info] line" / "[error] line" to standard error.
+// Writes "[info] line", "[warning] line", "[error] line" to standard error; debug lines
+// ("[debug] line") only once asked to show them (the host's --verbose).
 class StderrLogSink : public LogSink {
  public:
   void Write(LogLevel level, std::string_view line) override;
+  void ShowDebugLines(bool show) { showDebug_ = show; }
+
+ private:
+  bool showDebug_ = false;
 };
 
-// Keeps every line, for tests.
+// Keeps every line of every level, for tests.
 class MemoryLogSink : public LogSink {
  public:
   struct Line {

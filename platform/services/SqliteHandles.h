@@ -35,4 +35,14 @@ class StatementUse {
   sqlite3_stmt* statement_;
 };
 
+// A statement kept for the life of its connection; null when `sql` does not prepare.
+inline SqliteStatement PreparePersistent(sqlite3* db, const char* sql) {
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &prepared, nullptr) != SQLITE_OK) {
+    sqlite3_finalize(prepared);
+    return nullptr;
+  }
+  return SqliteStatement(prepared);
+}
+
 }  // namespace swish
