@@ -31,6 +31,10 @@ void BuildLeaderBoardPanel(UiKit& kit, GameManager& manager) {
                            RectTransform::At({0.5f, 0.0f}, {0, y}, {880, kRowHeight - 10}),
                            row % 2 ? Color32{236, 240, 248, 255} : Color32{246, 248, 252, 255}, 24);
     Transform* l = &line.transform();
+    // The player's row glows gold under its texts; the board shows it on that row only.
+    Panel& mark = kit.Card("PlayerMark", l, RectTransform::Stretch(), {255, 214, 110, 255}, 24);
+    mark.gameObject().SetActive(false);
+    board.setup.playerRowMarks.push_back(RefTo(mark.gameObject()));
     kit.Card("Rank", l, RectTransform::At({0.0f, 0.5f}, {16, 0}, {66, 66}),
              row == 0 ? kGold : Color32{190, 200, 220, 255}, 33);
     kit.Label("RankNumber", l, RectTransform::At({0.0f, 0.5f}, {16, 0}, {66, 66}),

@@ -1,9 +1,11 @@
 #include "game/ui/LeaderBoardManager.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "game/player/PlayerController.h"
+#include "platform/scene/GameObject.h"
 #include "platform/services/Random.h"
 #include "platform/services/Utf8.h"
 #include "platform/ui/Text.h"
@@ -35,8 +37,22 @@ void LeaderBoardManager::FillWithBots() {
   for (const Ref<Text>& row : setup.nameTexts)
     Write(row, Truncate(std::string(names[Random::Range(0, static_cast<int>(names.size()))]),
                         kShownNameLength));
-  for (const Ref<Text>& row : setup.coinTexts)
-    Write(row, std::to_string(Random::Range(kFewestBotCoins, kMostBotCoins + 1)));
+  // One draw per row, as many as there are rows and in their order; row 0's number is drawn
+  // too, though "100" is written over it.
+  std::vector<int> coins;
+  for (std::size_t row = 0; row < setup.coinTexts.size(); ++row)
+    coins.push_back(Random::Range(kFewestBotCoins, kMostBotCoins + 1));
+  if (coins.size() > 1) std::sort(coins.begin() + 1, coins.end(), std::greater<>());
+  for (std::size_t row = 0; row < coins.size(); ++row)
+    Write(setup.coinTexts[row], std::to_string(coins[row]));
+}
+
+void LeaderBoardManager::PutPlayerIn(int row) {
+  Write(setup.nameTexts[row], PlayerName());
+  Write(setup.coinTexts[0], kTopCoins);
+  for (std::size_t mark = 0; mark < setup.playerRowMarks.size(); ++mark)
+    if (GameObject* object = setup.playerRowMarks[mark].get())
+      object->SetActive(static_cast<int>(mark) == row);
 }
 
 std::string LeaderBoardManager::PlayerName() const {
@@ -46,15 +62,12 @@ std::string LeaderBoardManager::PlayerName() const {
 
 void LeaderBoardManager::InitGameOverLeaderBoard() {
   FillWithBots();
-  const int playerRow = Random::Range(2, 4);  // row 2 or row 3
-  Write(setup.nameTexts[playerRow], PlayerName());
-  Write(setup.coinTexts[0], kTopCoins);
+  PutPlayerIn(Random::Range(2, 4));  // row 2 or row 3
 }
 
 void LeaderBoardManager::InitLevelPassedLeaderBoard() {
   FillWithBots();
-  Write(setup.nameTexts[0], PlayerName());
-  Write(setup.coinTexts[0], kTopCoins);
+  PutPlayerIn(0);
 }
 
 }  // namespace swish

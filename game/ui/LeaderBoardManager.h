@@ -1,7 +1,8 @@
 #pragma once
 // LeaderBoardManager: the made-up standings board shown after every level. Apart from the
 // player's own row, every name is drawn from the bot handles the opponents wear and every coin
-// number is random; nothing is kept from one level to the next.
+// number is random; the numbers drawn are shown ranked, the most at the top, so the board reads
+// as standings. The player's row is marked. Nothing is kept from one level to the next.
 #include <array>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 
 namespace swish {
 
+class GameObject;
 class PlayerController;
 class Text;
 
@@ -22,6 +24,8 @@ class LeaderBoardManager : public Component {
     std::vector<Ref<Text>> nameTexts;  // row 0 (the top) first; at least four rows
     std::vector<Ref<Text>> coinTexts;  // row 0 first; at least one row
     Ref<PlayerController> playerController;
+    // Per row, row 0 first: shown on the player's row only (the highlight); may be empty.
+    std::vector<Ref<GameObject>> playerRowMarks;
   };
   Setup setup;
 
@@ -35,8 +39,10 @@ class LeaderBoardManager : public Component {
   static std::string Truncate(const std::string& value, int maxLength);
 
  private:
-  // Steps 1 and 2 of both fills: a random handle and a random 50 to 79 in every row.
+  // Steps 1 and 2 of both fills: a random handle and a random 50 to 79 in every row, the
+  // numbers below row 0 written from the most down.
   void FillWithBots();
+  void PutPlayerIn(int row);
   std::string PlayerName() const;
 
   static constexpr const std::array<std::string_view, 52>& names = kBotNicknames;

@@ -3,11 +3,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "game/opponents/BotNicknames.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/LeaderBoardManager.h"
 #include "platform/render/TextMesh.h"
+#include "platform/services/Random.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/scene/SceneFixture.h"
 
@@ -48,6 +50,8 @@ class LeaderBoardTest : public ::testing::Test {
     for (int row = 0; row < 5; ++row) {
       board->setup.nameTexts.push_back(RefTo(NewLabel()));
       board->setup.coinTexts.push_back(RefTo(NewLabel()));
+      board->setup.playerRowMarks.push_back(
+          RefTo(fixture.scene.CreateGameObject("Mark" + std::to_string(row))));
     }
     GameObject& player = fixture.scene.CreateGameObject("Player");
     auto& controller = player.AddComponent<PlayerController>();
@@ -69,6 +73,13 @@ class LeaderBoardTest : public ::testing::Test {
       if (Name(row) == "You") return row;
     return -1;
   }
+  // The rows whose highlight shows.
+  std::vector<int> MarkedRows() const {
+    std::vector<int> rows;
+    for (int row = 0; row < 5; ++row)
+      if (board->setup.playerRowMarks[row]->activeSelf()) rows.push_back(row);
+    return rows;
+  }
   // Every other row: a handle of the table, cut to 6; coins 50 to 79 but for row 0's "100".
   void ExpectBotsAround(int playerRow) const {
     std::set<std::string> shown;
@@ -84,6 +95,7 @@ class LeaderBoardTest : public ::testing::Test {
       EXPECT_LE(coins, 79);
     }
     EXPECT_EQ(Coins(0), "100");
+    EXPECT_EQ(MarkedRows(), std::vector<int>{playerRow}) << "only the player's row is marked";
   }
 
   testing::SceneFixture fixture;
@@ -113,6 +125,24 @@ TEST_F(LeaderBoardTest, AfterAPassThePlayerIsOnTop) {
   NamePlayer("Skywalker9");  // ten characters, shown whole
   board->InitLevelPassedLeaderBoard();
   EXPECT_EQ(Name(0), "Skywalker9");
+}
+
+TEST_F(LeaderBoardTest, TheCoinNumbersAreRankedFromTheTopRowDown) {
+  // A seeded fill draws the same numbers as ever, shown in order: 54 is never drawn above 66.
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    Random::Seed(seed);
+    if (seed % 2)
+      board->InitGameOverLeaderBoard();
+    else
+      board->InitLevelPassedLeaderBoard();
+    EXPECT_EQ(Coins(0), "100") << "seed " << seed;
+    for (int row = 1; row < 5; ++row)
+      EXPECT_GE(std::stoi(Coins(row - 1)), std::stoi(Coins(row)))
+          << "seed " << seed << ", rows " << row - 1 << " and " << row;
+    const int player = PlayerRow();
+    EXPECT_EQ(MarkedRows(), std::vector<int>{player}) << "seed " << seed;
+    if (seed % 2) EXPECT_TRUE(player == 2 || player == 3) << "seed " << seed;
+  }
 }
 
 }  // namespace
