@@ -219,6 +219,8 @@ class GameManager : public Component {
   // The level number as analytics sees it: decimal, zero-padded to five digits ("00007").
   std::string LevelNumberText(int level) const;
   void SendLevelFinished(bool completed, double levelScore) const;
+  // Saves a passed level's progress as one change: level, coins, best score and the cycle.
+  void SaveLevelPassed(DataManager& data);
   // A race build puts a knocked-down figure back at its saved local pose, without the body that
   // threw it.
   void PutKnockedDownFigureBack();

@@ -155,8 +155,9 @@ void GameManager::PaintSky(int n) {
 
 void GameManager::BuildDuel() {
   ResetForBuild(false);
-  // Not reloaded: the stored number copied at the last level start, or the one the level-passed
-  // panel advanced.
+  // The duel is played in the environment its two races completed, as saved: after a restart
+  // nothing in memory knows it yet.
+  exteriorLoadIndex = Data().GeteExteriorLoadIndex();
   const int n = exteriorLoadIndex;
   ChooseEnvironment(n);
   PaintSky(n);

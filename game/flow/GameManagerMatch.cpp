@@ -1,9 +1,11 @@
 // GameManager: scene start, starting, passing and losing a level, the duel countdown, the
 // knock-down with revive, and the way back to the menu.
+#include <limits>
 #include <string>
 
 #include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SubLevelCycle.h"
 #include "game/opponents/EnemyController.h"
 #include "game/opponents/EnemyWrapperController.h"
 #include "game/player/PlayerController.h"
@@ -148,29 +150,38 @@ void GameManager::LevelPassed() {
     if (!gameStarted) return;  // the level was already decided
     invokeDeleteBaskets.After(kBasketsHideAfter);
     SendLevelFinished(true, kPassedRaceReportedScore);
-    data.SetLevel(currentLevel + 1);
     removeFromMultiplySlider.Cancel();
-    gameStarted = false;
-    data.AddGems(kLevelReward);
-    SetLabel(setup.gemCountText, FormatNumber(data.GetGemCount()));
     // The caller, the finishing throw, starts the player's finish animation.
-  } else {
-    if (Analytics* analytics = scene().services().analytics)
-      analytics->Send("progression_completed", {{"version", scene().services().appVersion},
-                                                {"level", LevelNumberText(currentLevel)}});
-    data.SetLevel(currentLevel + 1);
-    gameStarted = false;
-    data.AddGems(kLevelReward);
-    SetLabel(setup.gemCountText, FormatNumber(data.GetGemCount()));
-    setup.playerController->PlayerFinishAnimation();
+  } else if (Analytics* analytics = scene().services().analytics) {
+    analytics->Send("progression_completed", {{"version", scene().services().appVersion},
+                                              {"level", LevelNumberText(currentLevel)}});
   }
-
-  if (score > data.GetScore()) data.SetScore(score);
+  gameStarted = false;
+  SaveLevelPassed(data);
+  SetLabel(setup.gemCountText, FormatNumber(data.GetGemCount()));
+  if (isVersusMode) setup.playerController->PlayerFinishAnimation();
   setup.playerController->RotatePlayerNameBack();
   SetLabel(setup.levelPassedBestScore, "Best " + std::to_string(data.GetScore()));
   goToNextLevelMenuUI.After(kNextLevelPanelAfter);
   PlayCue(*this, Cue::LevelWon);
   // isVersusMode stays: the next level build reloads it from the store.
+}
+
+void GameManager::SaveLevelPassed(DataManager& data) {
+  // Everything a passed level changes is saved now, together: a kill during the finish
+  // animation, or at any moment, finds the store before this level or after it, and the
+  // level-passed panel only shows what is saved.
+  data.Transaction([&] {
+    data.SetLevel(currentLevel < std::numeric_limits<int>::max() ? currentLevel + 1 : currentLevel);
+    data.AddGems(kLevelReward);
+    if (score > data.GetScore()) data.SetScore(score);
+    const sub_level_cycle::AfterPass next =
+        sub_level_cycle::Pass(data.GetSublevelPassedCount(), data.GeteExteriorLoadIndex());
+    if (next.duelNext) data.SetVersusMode(1);
+    if (next.exteriorIndex != data.GeteExteriorLoadIndex())
+      data.SetExteriorLoadIndex(next.exteriorIndex);
+    data.SetSubLevelPassedCount(next.passedCount);
+  });
 }
 
 void GameManager::Update() {
@@ -198,8 +209,11 @@ void GameManager::CheckIfLevelPassed() {
     FinishGameOver();
     return;
   }
-  LevelPassed();  // a tie is the player's
-  Data().SetVersusMode(0);
+  // A tie is the player's; the won duel's flag is saved with the rest of the level's end.
+  Data().Transaction([&] {
+    LevelPassed();
+    Data().SetVersusMode(0);
+  });
 }
 
 void GameManager::FinishGameOver() {

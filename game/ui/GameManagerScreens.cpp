@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/SubLevelCycle.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DataManager.h"
 #include "game/progress/FruitShopManager.h"
@@ -23,15 +24,13 @@ namespace {
 constexpr float kBossFightTextAfter = 1.6f;         // game seconds after the duel panel opens
 constexpr float kInterstitialPauseSeconds = 30.0f;  // between two full-screen breaks
 
-// The sub-level cycle: two races, then the duel that completes the environment.
-constexpr int kDuelSubLevel = 2;  // passing this one makes the next level the duel
-constexpr int kLastSubLevel = 3;
-constexpr int kEnvironmentCount = 5;
+using sub_level_cycle::kDuelSubLevel;
+using sub_level_cycle::kEnvironmentCount;
+using sub_level_cycle::kLastSubLevel;
 constexpr int kNoSkinAffordable = 1000;
 
-// The environment after `number`, 5 wrapping to 1, and the picture entry that shows it: entry 0
-// stands for environment 1 when it comes round again.
-int NextEnvironment(int number) { return number >= kEnvironmentCount ? 1 : number + 1; }
+// The picture entry that shows the environment after `number`: entry 0 stands for environment 1
+// when it comes round again.
 std::size_t NextEnvironmentPicture(int number) {
   return number >= kEnvironmentCount ? 0 : static_cast<std::size_t>(number + 1);
 }
@@ -161,28 +160,21 @@ void GameManager::GoToNextLevelMenuUI() {
 }
 
 void GameManager::InitLevelPassedCanvas() {
+  // The cycle was advanced and saved when the level ended; the panel shows where it stands.
+  // exteriorLoadIndex still holds the environment just played.
   DataManager& data = Data();
   currentLevelPassedCount = data.GetSublevelPassedCount();
   SetLabel(setup.levelPassedScore, "Score " + std::to_string(score));
-  ++currentLevelPassedCount;
   const std::vector<Sprite>& pictures = setup.levelPassedEnvironmentImages;
   if (currentLevelPassedCount == kLastSubLevel) {
     GoToNewEnvironmentUi();
     SetPicture(setup.unlockedEnvironment, pictures, NextEnvironmentPicture(exteriorLoadIndex));
   }
-  if (currentLevelPassedCount == kDuelSubLevel) {
-    isVersusMode = true;
-    data.SetVersusMode(1);
-  }
-  if (currentLevelPassedCount > kLastSubLevel) currentLevelPassedCount = 1;
+  if (currentLevelPassedCount == kDuelSubLevel) isVersusMode = true;
   sliderLevel = currentLevelPassedCount;
   SetPicture(setup.currentEnvironment, pictures, static_cast<std::size_t>(exteriorLoadIndex));
   SetPicture(setup.nextEnvironment, pictures, NextEnvironmentPicture(exteriorLoadIndex));
-  if (sliderLevel == kLastSubLevel) {
-    exteriorLoadIndex = NextEnvironment(exteriorLoadIndex);
-    data.SetExteriorLoadIndex(exteriorLoadIndex);
-  }
-  data.SetSubLevelPassedCount(currentLevelPassedCount);
+  if (sliderLevel == kLastSubLevel) exteriorLoadIndex = data.GeteExteriorLoadIndex();
   if (Slider* slider = setup.subLevelSlider.get())
     slider->SetValue(static_cast<float>(sliderLevel));
 }
