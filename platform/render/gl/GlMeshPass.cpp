@@ -15,8 +15,9 @@ constexpr auto kMaxBones = static_cast<int>(SkinnedMeshRenderer::kMaxBones);
 // A coarser stand-in is drawn while it strays from the mesh by less than this on screen.
 constexpr float kMaxErrorPixels = 1.0f;
 
-// Rigid meshes and skinned ones differ only in where a vertex's world matrix comes from;
-// rigid ones are most of the scene, so they do without the bone palette.
+// Rigid meshes and skinned ones differ only in where a vertex's world matrix comes from: one
+// program draws both, so that a software rasteriser compiles its pipeline once, not twice, on
+// the first frame; a rigid draw sets its model matrix and never uploads the bone palette.
 //
 // Light and fog are worked out per vertex and handed on with the pattern's coordinate in one
 // vec4: a software rasteriser sets up every varying of every triangle on the main thread, and
@@ -27,12 +28,10 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in float aBone;
 uniform mat4 uViewProjection;
-#ifdef SKINNED
+uniform bool uSkinned;
 uniform mat4 uBones[BONE_COUNT];
-#else
 uniform mat4 uModel;
 uniform mat3 uNormalMatrix;
-#endif
 uniform vec3 uLightDirection;
 uniform int uPattern;  // 0 none, 1 stripes, 2 panels, 3 seams
 uniform float uPatternScale;
@@ -40,13 +39,8 @@ uniform float uPatternScale;
 // pattern cells (stripes run along the object's local y, panels and seams along the uvs).
 out vec4 vShade;
 void main() {
-#ifdef SKINNED
-  mat4 model = uBones[min(int(aBone + 0.5), BONE_COUNT - 1)];
-  vec3 normal = mat3(model) * aNormal;
-#else
-  mat4 model = uModel;
-  vec3 normal = uNormalMatrix * aNormal;
-#endif
+  mat4 model = uSkinned ? uBones[min(int(aBone + 0.5), BONE_COUNT - 1)] : uModel;
+  vec3 normal = uSkinned ? mat3(model) * aNormal : uNormalMatrix * aNormal;
   vec4 world = model * vec4(aPosition, 1.0);
   // Half-Lambert: the shadow side keeps its shape instead of going flat.
   float facing = dot(normalize(normal), -uLightDirection) * 0.5 + 0.5;
@@ -92,10 +86,9 @@ void main() {
 }
 )";
 
-std::string VertexShader(bool skinned) {
-  const std::string skinning =
-      "#define SKINNED\n#define BONE_COUNT " + std::to_string(kMaxBones) + "\n";
-  return std::string("#version 330 core\n") + (skinned ? skinning : "") + kFogGlsl + kVertexBody;
+std::string VertexShader() {
+  return std::string("#version 330 core\n#define BONE_COUNT ") + std::to_string(kMaxBones) + "\n" +
+         kFogGlsl + kVertexBody;
 }
 
 std::string FragmentShader() {
@@ -121,8 +114,16 @@ bool IsSeeThrough(const MeshDraw& draw) { return draw.material && draw.material-
 }  // namespace
 
 GlMeshPass::GlMeshPass()
-    : rigid_(VertexShader(false).c_str(), FragmentShader().c_str(), "mesh"),
-      skinned_(VertexShader(true).c_str(), FragmentShader().c_str(), "skinned mesh") {}
+    : program_(VertexShader().c_str(), FragmentShader().c_str(), "mesh"),
+      skinned_(program_.Uniform("uSkinned")),
+      bones_(program_.Uniform("uBones")),
+      model_(program_.Uniform("uModel")),
+      normalMatrix_(program_.Uniform("uNormalMatrix")),
+      color_(program_.Uniform("uColor")),
+      patternColor_(program_.Uniform("uPatternColor")),
+      pattern_(program_.Uniform("uPattern")),
+      patternScale_(program_.Uniform("uPatternScale")),
+      unlit_(program_.Uniform("uUnlit")) {}
 
 void GlMeshPass::SetFrameUniforms(GlProgram& program, const FrameEnvironment& env) {
   program.Use();
@@ -180,9 +181,8 @@ void GlMeshPass::Draw(const RenderFrame& frame, int height) {
   const FrameEnvironment& env = frame.environment;
   SetView(env, height);
   counts_ = {};
-  SetFrameUniforms(skinned_, env);
-  SetFrameUniforms(rigid_, env);
-  current_ = &rigid_;
+  SetFrameUniforms(program_, env);
+  skinnedNow_ = -1;
 
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
@@ -221,24 +221,22 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   // Bones may carry a skinned mesh anywhere: it is always drawn, in full.
   const GpuMesh* gpu = skinned ? &cache_.Get(draw.mesh) : Pick(draw);
   if (!gpu || draw.subMesh >= gpu->indexCount.size()) return;
-  GlProgram& program = skinned ? skinned_ : rigid_;
-  if (current_ != &program) {
-    program.Use();
-    current_ = &program;
+  if (skinnedNow_ != (skinned ? 1 : 0)) {
+    skinnedNow_ = skinned ? 1 : 0;
+    GlProgram::Set(skinned_, skinnedNow_);
   }
   if (skinned) {
     const auto count = static_cast<GLsizei>(std::min<std::uint32_t>(draw.boneCount, kMaxBones));
-    glUniformMatrix4fv(program.Uniform("uBones"), count, GL_FALSE,
-                       &frame.skinMatrices[draw.firstBone][0][0]);
+    glUniformMatrix4fv(bones_, count, GL_FALSE, &frame.skinMatrices[draw.firstBone][0][0]);
   } else {
-    program.Set("uModel", draw.model);
-    program.Set("uNormalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.model))));
+    GlProgram::Set(model_, draw.model);
+    GlProgram::Set(normalMatrix_, glm::transpose(glm::inverse(glm::mat3(draw.model))));
   }
-  program.Set("uColor", material.color.ToLinear());
-  program.Set("uPatternColor", material.patternColor.ToLinear());
-  program.Set("uPattern", PatternCode(material.pattern));
-  program.Set("uPatternScale", material.patternScale);
-  program.Set("uUnlit", material.unlit ? 1 : 0);
+  GlProgram::Set(color_, material.color.ToLinear());
+  GlProgram::Set(patternColor_, material.patternColor.ToLinear());
+  GlProgram::Set(pattern_, PatternCode(material.pattern));
+  GlProgram::Set(patternScale_, material.patternScale);
+  GlProgram::Set(unlit_, material.unlit ? 1 : 0);
   // The scene is seen through a left-handed camera, where outward faces wind clockwise; a
   // mirroring transform turns them the other way.
   const bool mirrored = !skinned && glm::determinant(glm::mat3(draw.model)) < 0.0f;

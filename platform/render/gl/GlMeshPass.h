@@ -33,9 +33,11 @@ class GlMeshPass {
   const GpuMesh* Pick(const MeshDraw& draw);
   void DrawOne(const RenderFrame& frame, const MeshDraw& draw);
 
-  GlProgram rigid_;
-  GlProgram skinned_;
-  GlProgram* current_ = nullptr;
+  GlProgram program_;
+  // The locations of what each draw sets.
+  GLint skinned_, bones_, model_, normalMatrix_, color_, patternColor_, pattern_, patternScale_,
+      unlit_;
+  int skinnedNow_ = -1;  // what uSkinned holds; -1 unknown
   GlMeshCache cache_;
   std::vector<const MeshDraw*> seeThrough_;
   Vec4 planes_[6];  // the view's, pointing in

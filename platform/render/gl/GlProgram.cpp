@@ -73,17 +73,22 @@ GLint GlProgram::Uniform(const char* name) {
   return it->second;
 }
 
-void GlProgram::Set(const char* name, const Vec3& value) {
-  glUniform3fv(Uniform(name), 1, glm::value_ptr(value));
+void GlProgram::Set(const char* name, const Vec3& value) { Set(Uniform(name), value); }
+void GlProgram::Set(const char* name, const Vec4& value) { Set(Uniform(name), value); }
+void GlProgram::Set(const char* name, const glm::mat3& value) { Set(Uniform(name), value); }
+void GlProgram::Set(const char* name, const Mat4& value) { Set(Uniform(name), value); }
+
+void GlProgram::Set(GLint location, const Vec3& value) {
+  glUniform3fv(location, 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* name, const Vec4& value) {
-  glUniform4fv(Uniform(name), 1, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const Vec4& value) {
+  glUniform4fv(location, 1, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* name, const glm::mat3& value) {
-  glUniformMatrix3fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const glm::mat3& value) {
+  glUniformMatrix3fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
-void GlProgram::Set(const char* name, const Mat4& value) {
-  glUniformMatrix4fv(Uniform(name), 1, GL_FALSE, glm::value_ptr(value));
+void GlProgram::Set(GLint location, const Mat4& value) {
+  glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(value));
 }
 
 }  // namespace swish

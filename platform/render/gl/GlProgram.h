@@ -1,5 +1,6 @@
 #pragma once
-// GlProgram: a linked vertex + fragment shader pair with its uniforms looked up by name.
+// GlProgram: a linked vertex + fragment shader pair with its uniforms looked up by name. What
+// is set on every draw is looked up once (Uniform) and set by its location.
 #include <epoxy/gl.h>
 
 #include <string>
@@ -26,6 +27,13 @@ class GlProgram {
   void Set(const char* name, const Vec4& value);
   void Set(const char* name, const glm::mat3& value);
   void Set(const char* name, const Mat4& value);
+
+  static void Set(GLint location, int value) { glUniform1i(location, value); }
+  static void Set(GLint location, float value) { glUniform1f(location, value); }
+  static void Set(GLint location, const Vec3& value);
+  static void Set(GLint location, const Vec4& value);
+  static void Set(GLint location, const glm::mat3& value);
+  static void Set(GLint location, const Mat4& value);
 
  private:
   GLuint program_ = 0;
