@@ -1,6 +1,6 @@
 #pragma once
-// The basket of a segment template (its child 6), with its controller, its motion clips and its
-// switched-off obstacles. Its tree, by object name:
+// The basket of a segment template (SegmentLayout::kBasket), with its controller, its motion clips
+// and its switched-off obstacles. Its tree, by object name:
 //
 //   Basket                      BasketWrapperController, Animator (the two motion clips)
 //     Moving                    what the motion clips move

@@ -2,22 +2,23 @@
 // Where the track's pieces stand, in metres, in the local space of a segment template (the level
 // build lays segment g at (0, -0.38, 32 g - 6), so a template's floor top at y 0.38 is the world's
 // y 0). Tests and the other parts of the scene read these to know where to look.
+#include "game/flow/SegmentLayout.h"
 #include "platform/scene/Math.h"
 
 namespace swish::track {
 
-inline constexpr float kSegmentLength = 32.0f;
-inline constexpr float kFloorTop = 0.38f;
+inline constexpr float kSegmentLength = SegmentLayout::kLength;
+inline constexpr float kFloorTop = SegmentLayout::kFloorTop;
 // Each segment's floor runs from here to here (local z), so the chain is seamless.
 inline constexpr float kSegmentStart = -4.0f;
 inline constexpr float kSegmentEnd = kSegmentStart + kSegmentLength;
 // The track is wide enough for the player's lane (x 0) and the opponents' (x -4, -2, 2, 4).
 inline constexpr float kTrackHalfWidth = 5.5f;
 
-// The basket (child 6) stands on the floor at this local z, under its rim.
+// The basket stands on the floor at this local z, under its rim.
 inline constexpr float kBasketZ = 12.0f;
 inline constexpr float kRimHeight = 3.0f;  // above the floor, so world y 3.0
-// The aim point (child 0): the rim's centre, a little above the rim plane.
+// The aim point: the rim's centre, a little above the rim plane.
 inline constexpr Vec3 kAimPoint{0.0f, kFloorTop + 3.05f, kBasketZ};
 
 inline constexpr float kRimInnerRadius = 0.45f;

@@ -24,6 +24,7 @@ ObjectTemplate MakeSegmentTemplate(std::shared_ptr<const SegmentLooks> looks,
     GameObject& segment = scene.CreateGameObject("Segment");
     segment.SetTag(looks->tag);
     Transform* root = &segment.transform();
+    // The children in SegmentLayout's order.
     scene.CreateGameObject("AimPoint", root).transform().SetLocalPosition(kAimPoint);
     GameObject& floor = AddLook(scene, "Floor", root, Vec3(0.0f), looks->floor);
     auto& slab = floor.AddComponent<BoxCollider>();

@@ -1,15 +1,10 @@
 #pragma once
 // The generic forms of the track's templates; each environment fills them with its own looks.
 //
-// A segment template's children, in order (the level build reads children 0 and 6):
-//   0 AimPoint   an empty marker at the rim's centre (kAimPoint)
-//   1 Floor      the track's surface, with the solid collider balls bounce on
-//   2 Markings   lane lines, crossings, planks: what is painted or laid on the floor
-//   3 LeftSide   what stands beside the track on the left (x < 0)
-//   4 RightSide  the same on the right
-//   5 Props      the segment's own details (lamps, hydrants, umbrellas, ...)
-//   6 Basket     the basket with its controller (Basket.h)
-// Segments are tagged "ground" or, in the city, "cityblock".
+// A segment template builds the children of SegmentLayout in its order: the aim point at
+// kAimPoint, the floor, markings (lane lines, crossings, planks), both sides, the props (lamps,
+// hydrants, umbrellas, ...) and the basket (Basket.h). Segments are tagged "ground" or, in the
+// city, "cityblock".
 //
 // An environment template is the scenery around the whole track, with its sun. The race build
 // puts it at z 0, the duel build at z -121; it reaches from z -40 to 280 so both see scenery.

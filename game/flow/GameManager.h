@@ -49,6 +49,8 @@ class GameManager : public Component {
   static bool isVersusMode;  // the level being played or about to be built is a duel
   static bool isPaused;      // the figure is knocked down; the game-over screen is due or up
   static bool tapticStatus;  // haptics on; held in memory only, on at every launch
+  // A race ends at its fourth scoring throw, into basket 3.
+  static constexpr int kLastRaceBasket = 3;
   static std::vector<Vec3> playerPositions;         // standing point after k scoring throws
   static std::vector<Vec3> currentBasketPositions;  // aim point of basket k
   static std::vector<Ref<GameObject>> currentBaskets;

@@ -6,6 +6,7 @@
 
 #include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SegmentLayout.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "game/opponents/EnemyController.h"
 #include "game/opponents/EnemyWrapperController.h"
@@ -28,8 +29,6 @@ constexpr int kSubLevelsPerCycle = 3;
 constexpr int kSecondRace = 1;
 
 // Where the build lays things, metres.
-constexpr float kSegmentLength = 32.0f;
-constexpr float kSegmentHeight = -0.38f;     // a template's floor top is 0.38 above its origin
 constexpr float kFirstSegmentZ = -6.0f;      // segment g starts at 32 g - 6
 constexpr float kStandingPointStep = 30.5f;  // standing point k at 30.5 k, 1.5 m nearer each time
 constexpr float kDuelEnvironmentZ = -121.0f;
@@ -39,9 +38,6 @@ constexpr float kEarlyBlockersZ = 36.5f;         // in front of basket 1 on the 
 // The duel's unused standing points: r, r - 5, r - 6, r - 7 with r drawn from 0.1 to 10.
 constexpr float kDuelStandMin = 0.1f, kDuelStandMax = 10.0f;
 constexpr std::array kDuelStandOffsets{0.0f, -5.0f, -6.0f, -7.0f};
-
-constexpr int kSegmentAimPoint = 0;  // child of a segment: the basket's aim point
-constexpr int kSegmentBasket = 6;    // child of a segment: the basket with its controller
 
 constexpr float kInitCoinsAfter = 5.0f;  // game seconds after the build
 
@@ -161,12 +157,13 @@ void GameManager::BuildDuel() {
   const int n = exteriorLoadIndex;
   ChooseEnvironment(n);
   PaintSky(n);
-  GameObject& segment = scene().Instantiate(
-      currentgrounds.at(0), Vec3(0.0f, kSegmentHeight, kFirstSegmentZ), IdentityRotation());
+  GameObject& segment = scene().Instantiate(currentgrounds.at(0),
+                                            Vec3(0.0f, -SegmentLayout::kFloorTop, kFirstSegmentZ),
+                                            IdentityRotation());
   environmentObject = RefTo(scene().Instantiate(
       currentEnvTemplate, Vec3(0.0f, 0.0f, kDuelEnvironmentZ), IdentityRotation()));
-  const Vec3 aimPoint = segment.transform().GetChild(kSegmentAimPoint).Position();
-  currentBaskets.push_back(RefTo(segment.transform().GetChild(kSegmentBasket).gameObject()));
+  const Vec3 aimPoint = SegmentLayout::AimPoint(segment).Position();
+  currentBaskets.push_back(RefTo(SegmentLayout::Basket(segment)));
   currentBasketPositions.push_back(aimPoint);
   // The duel is played at the stations of versusModePlayerPositions; nothing reads these.
   const float r = Random::Range(kDuelStandMin, kDuelStandMax);
@@ -194,18 +191,19 @@ void GameManager::BuildRace() {
 }
 
 void GameManager::BuildRaceSegment(int g) {
-  const float z0 = kSegmentLength * static_cast<float>(g);
+  const float z0 = SegmentLayout::kLength * static_cast<float>(g);
   const int r = Random::Range(0, static_cast<int>(currentgrounds.size()));
-  const bool lastSegment = g == 3;
+  // The last basket's segment is always the set's first template.
+  const bool lastSegment = g == kLastRaceBasket;
   const ObjectTemplate& ground = currentgrounds.at(
       !lastSegment && currentLevel >= kRandomTemplatesFrom ? static_cast<std::size_t>(r) : 0);
-  GameObject& segment = scene().Instantiate(ground, Vec3(0.0f, kSegmentHeight, z0 + kFirstSegmentZ),
-                                            IdentityRotation());
+  GameObject& segment = scene().Instantiate(
+      ground, Vec3(0.0f, -SegmentLayout::kFloorTop, z0 + kFirstSegmentZ), IdentityRotation());
   if (currentLevel <= kEarlyBlockersUpTo && g == 1 && currentLevelPassedCount == kSecondRace)
     scene().Instantiate(setup.humanBlockersTemplate, Vec3(kBlockersX, 0.0f, kEarlyBlockersZ),
                         IdentityRotation());
 
-  GameObject& basket = segment.transform().GetChild(kSegmentBasket).gameObject();
+  GameObject& basket = SegmentLayout::Basket(segment);
   BasketWrapperController* controller = basket.GetComponent<BasketWrapperController>();
   if (controller)
     for (const LevelTableRow& row : kLevelTable)
@@ -219,7 +217,7 @@ void GameManager::BuildRaceSegment(int g) {
     controller->MakeRandomBasketAnimation();
 
   currentBaskets.push_back(RefTo(basket));
-  currentBasketPositions.push_back(segment.transform().GetChild(kSegmentAimPoint).Position());
+  currentBasketPositions.push_back(SegmentLayout::AimPoint(segment).Position());
   playerPositions.emplace_back(0.0f, 0.0f, kStandingPointStep * static_cast<float>(g));
 }
 

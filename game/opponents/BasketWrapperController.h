@@ -1,5 +1,5 @@
 #pragma once
-// BasketWrapperController: on the basket of every track segment (child 6 of the segment). It
+// BasketWrapperController: on the basket of every track segment (SegmentLayout::kBasket). It
 // gives the basket's net the balls to collide with, moves the basket with one of its two motion
 // clips, and switches on the obstacles the segment template carries (switched off there): a group
 // of human figures and three rotating obstacles. The level build decides which basket of which

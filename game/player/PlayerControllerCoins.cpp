@@ -12,11 +12,14 @@ constexpr std::size_t kPointsLeftOut = 9;  // of the 20 kept points: 11 coins, 0
 }  // namespace
 
 void PlayerController::InitCoins() {
-  // A track too short for a fourth standing point has no place for the row.
-  if (GameManager::currentBasketPositions.size() < 4 || GameManager::playerPositions.size() < 4)
+  // The row runs from the last standing point to the last basket; a track too short for them
+  // has no place for it.
+  constexpr auto kLast = static_cast<std::size_t>(GameManager::kLastRaceBasket);
+  if (GameManager::currentBasketPositions.size() <= kLast ||
+      GameManager::playerPositions.size() <= kLast)
     return;
-  const Vec3 b = GameManager::currentBasketPositions.at(3);
-  const Vec3 p = GameManager::playerPositions.at(3);
+  const Vec3 b = GameManager::currentBasketPositions[kLast];
+  const Vec3 p = GameManager::playerPositions[kLast];
   const Vec3 v(b.x, b.y * kRowLift, b.z - p.z);
   const Vec3 o(p.x, p.y + kRowRise, p.z);
   setup.CoinSpawnTrajectory->ShowTrajectory(o, v);

@@ -1,8 +1,8 @@
 #pragma once
 // The smallest track the level build accepts: six environment templates (each an empty object
 // named "Environment<n>"), and two ground sets per environment of segment templates with the
-// seven children the build reads (child 0 the aim point at the real one's place, child 6 a
-// basket with its controller, its two motion states and its four switched-off obstacles). Each
+// children of SegmentLayout (the aim point at the real one's place, empty pieces, and a basket
+// with its controller, its two motion states and its four switched-off obstacles). Each
 // segment is named after its set and template, "<environment>/<set>/<template>", so a test sees
 // which template was laid where.
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/SegmentLayout.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
@@ -34,7 +35,8 @@ inline ObjectTemplate TinySegment(std::string name, std::string tag = "ground") 
     scene.CreateGameObject("AimPoint", &segment.transform())
         .transform()
         .SetLocalPosition(kTinyAimPoint);
-    for (int i = 1; i <= 5; ++i) scene.CreateGameObject("Piece", &segment.transform());
+    for (std::size_t i = SegmentLayout::kFloor; i < SegmentLayout::kBasket; ++i)
+      scene.CreateGameObject("Piece", &segment.transform());
     GameObject& basket = scene.CreateGameObject("Basket", &segment.transform());
     auto& controller = basket.AddComponent<BasketWrapperController>();
     auto& animator = basket.AddComponent<Animator>();

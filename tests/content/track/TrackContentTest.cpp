@@ -11,6 +11,7 @@
 #include "content/track/BlockerPair.h"
 #include "content/track/Track.h"
 #include "content/track/TrackGeometry.h"
+#include "game/flow/SegmentLayout.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "platform/animation/AnimationClip.h"
 #include "tests/platform/physics/PhysicsFixture.h"
@@ -34,7 +35,7 @@ class TrackContentTest : public ::testing::Test {
   GameObject& LaySegment() {
     GameObject& segment =
         fx.scene.Instantiate(setup.nygrounds_1[0], Vec3(0.0f, -0.38f, -6.0f), IdentityRotation());
-    basket = segment.transform().GetChild(6).gameObject().GetComponent<BasketWrapperController>();
+    basket = SegmentLayout::Basket(segment).GetComponent<BasketWrapperController>();
     return segment;
   }
   Vec3 RimCentre() const { return Vec3(0.0f, track::kRimHeight, -6.0f + track::kBasketZ); }
@@ -68,11 +69,11 @@ TEST_F(TrackContentTest, EverySegmentHasTheChildrenTheLevelBuildReads) {
       GameObject& segment =
           fx.scene.Instantiate(ground, Vec3(0.0f, -0.38f, 26.0f), IdentityRotation());
       EXPECT_TRUE(segment.CompareTag("ground") || segment.CompareTag("cityblock")) << segment.tag();
-      ASSERT_GE(segment.transform().ChildCount(), 7u);
-      EXPECT_LT(glm::distance(segment.transform().GetChild(0).Position(), Vec3(0.0f, 3.05f, 38.0f)),
-                1e-4f);
-      auto* controller =
-          segment.transform().GetChild(6).gameObject().GetComponent<BasketWrapperController>();
+      ASSERT_EQ(segment.transform().ChildCount(), SegmentLayout::kChildCount);
+      EXPECT_LT(
+          glm::distance(SegmentLayout::AimPoint(segment).Position(), Vec3(0.0f, 3.05f, 38.0f)),
+          1e-4f);
+      auto* controller = SegmentLayout::Basket(segment).GetComponent<BasketWrapperController>();
       ASSERT_NE(controller, nullptr);
       const auto& s = controller->setup;
       EXPECT_TRUE(s.basketNetCloth && s.basketMovementAnimator);

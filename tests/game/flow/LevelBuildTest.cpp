@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/flow/GameManager.h"
+#include "game/flow/SegmentLayout.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderSettings.h"
@@ -57,8 +58,7 @@ class LevelBuildTest : public MatchFixture {
     std::vector<Laid> laid;
     for (const char* tag : {"ground", "cityblock"})
       for (GameObject* s : fixture.scene.FindGameObjectsWithTag(tag))
-        laid.push_back(
-            {s->name(), s->transform().Position().z, &s->transform().GetChild(6).gameObject()});
+        laid.push_back({s->name(), s->transform().Position().z, &SegmentLayout::Basket(*s)});
     std::sort(laid.begin(), laid.end(), [](const Laid& a, const Laid& b) { return a.z < b.z; });
     return laid;
   }

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "game/flow/SegmentLayout.h"
 #include "game/opponents/BasketWrapperController.h"
 #include "platform/physics/Cloth.h"
 #include "platform/physics/SphereCollider.h"
@@ -18,11 +19,8 @@ class BasketWrapperControllerTest : public testing::MatchFixture {
  protected:
   BasketWrapperControllerTest() {
     StartScene();
-    basket =
-        &fixture.scene.Instantiate(testing::TinySegment("segment"), Vec3(0.0f), IdentityRotation())
-             .transform()
-             .GetChild(6)
-             .gameObject();
+    basket = &SegmentLayout::Basket(
+        fixture.scene.Instantiate(testing::TinySegment("segment"), Vec3(0.0f), IdentityRotation()));
     controller = basket->GetComponent<BasketWrapperController>();
   }
   std::string Motion() const { return basket->GetComponent<Animator>()->CurrentStateName(); }
