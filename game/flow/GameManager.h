@@ -55,8 +55,8 @@ class GameManager : public Component {
   static std::vector<Vec3> currentBasketPositions;  // aim point of basket k
   static std::vector<Ref<GameObject>> currentBaskets;
 
-  // The statics outlive a scene, and so a test's scene; each test fixture puts them back to
-  // their program-start values with this. The game itself never calls it.
+  // The statics outlive a scene, and so a test's scene; test fixtures put them back to their
+  // program-start values with this (through ResetGameStatics). The game itself never calls it.
   static void ResetStatics();
 
   struct Setup {

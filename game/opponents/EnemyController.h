@@ -29,7 +29,8 @@ class EnemyController : public Component {
   // (second) trigger volume. Set, never cleared, for the rest of the run.
   static bool isFirstCollided;
   static bool isSecondCollided;
-  // Puts both back to their program-start values; for tests, whose scenes share them.
+  // Puts both back to their program-start values; for tests (through ResetGameStatics), whose
+  // scenes share them.
   static void ResetStatics();
 
   struct Setup {

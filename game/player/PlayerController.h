@@ -47,7 +47,7 @@ class PlayerController : public Component {
   static int currentSkinId;
 
   // The statics outlive a scene, and so a test's scene; test fixtures put them back to their
-  // program-start values with this. The game itself never calls it.
+  // program-start values with this (through ResetGameStatics). The game itself never calls it.
   static void ResetStatics();
 
   struct Setup {

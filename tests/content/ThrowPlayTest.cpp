@@ -20,6 +20,7 @@
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
@@ -29,8 +30,7 @@ constexpr float kFrame = SceneFixture::kFrame;
 class ThrowPlayTest : public ::testing::Test {
  protected:
   ThrowPlayTest() {
-    GameManager::ResetStatics();
-    PlayerController::ResetStatics();
+    ResetGameStatics();
     Random::Seed(7);
     BuildGameScene(fx.scene);
     fx.scene.Start();
@@ -38,10 +38,7 @@ class ThrowPlayTest : public ::testing::Test {
     manager = fx.scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
     player = fx.scene.FindWithTag("player")->GetComponent<PlayerController>();
   }
-  ~ThrowPlayTest() override {
-    GameManager::ResetStatics();
-    PlayerController::ResetStatics();
-  }
+  ~ThrowPlayTest() override { ResetGameStatics(); }
 
   // Level 1 is a race: start it as the tutorial's button does.
   void StartRace() {

@@ -17,6 +17,7 @@
 #include "tests/game/GameServices.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
@@ -69,10 +70,13 @@ class ScreenshotTest : public ::testing::Test {
     if (!HaveXvfbRun()) GTEST_SKIP() << "no xvfb-run";
     ASSERT_EQ(status_, 0) << "swishline --screenshot failed";
     ASSERT_TRUE(picture_->pixels) << "no readable PNG: " << stbi_failure_reason();
+    ResetGameStatics();
     BuildGameScene(game.scene);
     game.scene.Start();
     game.Step();
   }
+
+  void TearDown() override { ResetGameStatics(); }
 
   // Where a world point shows in the picture, in pixels from the top left.
   glm::ivec2 Project(const Vec3& world) {

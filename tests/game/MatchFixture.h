@@ -22,14 +22,14 @@
 #include "tests/game/PlayerRig.h"
 #include "tests/game/TinyTrack.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 
 class MatchFixture : public ::testing::Test {
  protected:
   MatchFixture() {
-    GameManager::ResetStatics();
-    PlayerController::ResetStatics();
+    ResetGameStatics();
     Scene& scene = fixture.scene;
 
     GameObject& dataObject = scene.CreateGameObject("DataManager");
@@ -98,10 +98,7 @@ class MatchFixture : public ::testing::Test {
     fruitShop.setup.gameManager = RefTo(*manager);
     s.fruitShopManager = RefTo(fruitShop);
   }
-  ~MatchFixture() override {
-    GameManager::ResetStatics();
-    PlayerController::ResetStatics();
-  }
+  ~MatchFixture() override { ResetGameStatics(); }
 
   // Starts the scene and runs its first frame, in which the match controller shows the menu.
   void StartScene() {

@@ -8,6 +8,7 @@
 #include "game/flow/GameManager.h"
 #include "platform/services/SettingsStore.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
@@ -21,7 +22,7 @@ Services WithStore(SettingsStore& store) {
 class InvariantTest : public ::testing::Test {
  protected:
   InvariantTest() : store(SettingsStore::InMemory()), fx(WithStore(*store)), screen(fx.scene) {
-    GameManager::ResetStatics();
+    ResetGameStatics();
     AddGameInvariants(checker);
     for (int i = 0; i < static_cast<int>(Panel::Count); ++i) {
       GameObject& panel = fx.scene.CreateGameObject(PanelName(static_cast<Panel>(i)));
@@ -30,7 +31,7 @@ class InvariantTest : public ::testing::Test {
     ShowOnly({Panel::Menu, Panel::Coin});
     fx.scene.Start();
   }
-  ~InvariantTest() override { GameManager::ResetStatics(); }
+  ~InvariantTest() override { ResetGameStatics(); }
 
   void ShowOnly(std::initializer_list<Panel> panels) {
     for (int i = 0; i < static_cast<int>(Panel::Count); ++i)

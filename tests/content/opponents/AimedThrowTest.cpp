@@ -18,23 +18,18 @@
 #include "platform/physics/Rigidbody.h"
 #include "tests/game/GameServices.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish {
 namespace {
 
 class AimedThrowTest : public ::testing::Test {
  protected:
-  ~AimedThrowTest() override {
-    GameManager::ResetStatics();
-    EnemyController::ResetStatics();
-    PlayerController::ResetStatics();
-  }
+  ~AimedThrowTest() override { testing::ResetGameStatics(); }
 
   // The game's scene with the level the store holds next built behind the menu.
   void BuildLevel(bool duel) {
-    GameManager::ResetStatics();
-    EnemyController::ResetStatics();
-    PlayerController::ResetStatics();
+    testing::ResetGameStatics();
     BuildGameScene(fixture.scene);
     fixture.scene.FindWithTag("datamanager")->GetComponent<DataManager>()->SetVersusMode(duel);
     fixture.scene.Start();

@@ -20,6 +20,7 @@
 #include "platform/render/TextMesh.h"
 #include "tests/game/GameServices.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish {
 namespace {
@@ -27,17 +28,13 @@ namespace {
 class OpponentsPartTest : public ::testing::Test {
  protected:
   OpponentsPartTest() {
-    GameManager::ResetStatics();
-    EnemyController::ResetStatics();
+    testing::ResetGameStatics();
     BuildGameScene(fixture.scene);
     fixture.scene.Start();
     fixture.Step();  // the menu, with the first race built behind it
     manager = fixture.scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
   }
-  ~OpponentsPartTest() override {
-    GameManager::ResetStatics();
-    EnemyController::ResetStatics();
-  }
+  ~OpponentsPartTest() override { testing::ResetGameStatics(); }
 
   EnemyController& Thrower(std::size_t i) const {
     return *manager->setup.enemies.at(i)->GetComponent<EnemyController>();

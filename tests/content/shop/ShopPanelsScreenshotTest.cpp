@@ -23,6 +23,7 @@
 #include "tests/game/GameServices.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
@@ -39,8 +40,7 @@ class ShopPanelsScreenshotTest : public ::testing::Test {
   void SetUp() override {
     window = OpenTestWindowOrRerun(kWidth, kHeight);
     if (!window) return;
-    GameManager::ResetStatics();
-    PlayerController::currentSkinId = 0;
+    ResetGameStatics();
     // 500 coins: outfits 0 and 3 owned, 1 (150) and 2 (300) affordable, 4 (600) and up not;
     // ball skins 0 and 2 owned, 1 (100) and 3 (300) affordable, 4 (500) exactly affordable.
     SettingsStore& store = *services.store;
@@ -57,10 +57,7 @@ class ShopPanelsScreenshotTest : public ::testing::Test {
     Canvas::Of(fx.scene).SetScreenSize(kWidth, kHeight);
     fx.Step(2);
   }
-  void TearDown() override {
-    GameManager::ResetStatics();
-    PlayerController::currentSkinId = 0;
-  }
+  void TearDown() override { ResetGameStatics(); }
 
   // Draws a frame and keeps its pixels; with SWISHLINE_SHOT_DIR set, also saves it there.
   void Shoot(const std::string& name) {

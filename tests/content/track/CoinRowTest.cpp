@@ -7,6 +7,7 @@
 #include "game/progress/DataManager.h"
 #include "tests/game/GameServices.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
@@ -14,14 +15,14 @@ namespace {
 class CoinRowTest : public ::testing::Test {
  protected:
   CoinRowTest() {
-    GameManager::ResetStatics();
+    ResetGameStatics();
     BuildGameScene(game.scene);
     game.scene.Start();
     game.Step();
     manager = game.scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
     data = game.scene.FindWithTag("datamanager")->GetComponent<DataManager>();
   }
-  ~CoinRowTest() override { GameManager::ResetStatics(); }
+  ~CoinRowTest() override { ResetGameStatics(); }
 
   // Coins laid by the builds of the second race of the cycle, `builds` menus in a row.
   std::size_t CoinsAfterBuilds(int builds) {

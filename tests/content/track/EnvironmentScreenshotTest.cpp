@@ -20,6 +20,7 @@
 #include "tests/game/GameServices.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
@@ -65,6 +66,7 @@ TEST(EnvironmentScreenshot, EachEnvironmentShowsItsSkyAndItsOwnScenery) {
   const auto window = OpenTestWindowOrRerun(kWidth, kHeight);
   if (!window) return;
   GlRenderer renderer;
+  ResetGameStatics();
   GameServices services;
   SceneFixture game(services.services());
   BuildGameScene(game.scene);

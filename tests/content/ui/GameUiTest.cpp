@@ -19,6 +19,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish {
 namespace {
@@ -43,7 +44,7 @@ bool Overlap(const UiRect& a, const UiRect& b) {
 class GameUiTest : public ::testing::Test {
  protected:
   GameUiTest() {
-    GameManager::ResetStatics();
+    testing::ResetGameStatics();
     BuildGameScene(scene);
     canvas.SetScreenSize(540, 960);
     scene.Start();
@@ -51,7 +52,7 @@ class GameUiTest : public ::testing::Test {
     manager = scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
     data = scene.FindWithTag("datamanager")->GetComponent<DataManager>();
   }
-  ~GameUiTest() override { GameManager::ResetStatics(); }
+  ~GameUiTest() override { testing::ResetGameStatics(); }
 
   void Advance(float seconds) {
     for (float t = 0.0f; t < seconds; t += kFrame) scene.Frame(kFrame);

@@ -31,7 +31,6 @@ class EnemyControllerTest : public testing::MatchFixture {
   static constexpr Vec3 kStart{-4.0f, 0.0f, 0.0f};
 
   EnemyControllerTest() {
-    EnemyController::ResetStatics();
     Scene& scene = fixture.scene;
     holder = &manager->setup.enemyWrappers[0]->gameObject();
     holder->transform().SetPosition(kStart);
@@ -77,7 +76,6 @@ class EnemyControllerTest : public testing::MatchFixture {
       balls.push_back(&pooled);
     }
   }
-  ~EnemyControllerTest() override { EnemyController::ResetStatics(); }
 
   // The scene started with the balls at rest, and a level under way: a race (or a duel) over
   // the four baskets of the level 1 track.

@@ -16,6 +16,7 @@
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 
@@ -51,8 +52,8 @@ inline std::vector<ShopSlot> MakeShopSlots(Scene& scene, int count) {
 
 class ShopFixture : public ::testing::Test {
  protected:
-  ShopFixture() { PlayerController::currentSkinId = 0; }
-  ~ShopFixture() override { PlayerController::currentSkinId = 0; }
+  ShopFixture() { ResetGameStatics(); }
+  ~ShopFixture() override { ResetGameStatics(); }
 
   // A new scene with the data manager; the shop is added by the test's own fixture.
   void OpenScene() {
@@ -66,7 +67,7 @@ class ShopFixture : public ::testing::Test {
   // starts afresh.
   void ReopenStore() {
     fixture.reset();
-    PlayerController::currentSkinId = 0;
+    ResetGameStatics();
     services.store.reset();
     services.store = SettingsStore::Open(services.StorePath(), &services.log);
   }

@@ -12,6 +12,7 @@
 #include "platform/services/Random.h"
 #include "platform/ui/Text.h"
 #include "tests/platform/scene/SceneFixture.h"
+#include "tests/support/GameStatics.h"
 
 namespace swish {
 namespace {
@@ -46,6 +47,7 @@ TEST(LeaderBoardTruncateTest, CutsInUtf16UnitsAndNeverInsideACharacter) {
 class LeaderBoardTest : public ::testing::Test {
  protected:
   LeaderBoardTest() {
+    testing::ResetGameStatics();
     board = &fixture.scene.CreateGameObject("LeaderBoard").AddComponent<LeaderBoardManager>();
     for (int row = 0; row < 5; ++row) {
       board->setup.nameTexts.push_back(RefTo(NewLabel()));
