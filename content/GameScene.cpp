@@ -34,7 +34,7 @@ void BuildGameScene(Scene& scene) {
   const Ref<FruitShopManager> fruitShop = BuildFruitShop(scene, data);
   const PlayerPart player = BuildPlayer(scene, data, knifeShop);
   const OpponentsPart opponents = BuildOpponents(scene, knifeShop);
-  const CameraRigPart rig = BuildCameraRig(scene, player.wrapper);
+  const CameraRigPart rig = BuildCameraRig(scene, player);
   const Ref<GameManager> game = BuildMatchController(scene, data, player, opponents, rig.animator);
   game->setup.camFollowObject = rig.follow;
   game->setup.camController = rig.controller;

@@ -118,6 +118,7 @@ Opponent MakeOpponent(Scene& scene, const Seat& seat, const FigureLook& look, co
   auto& name = label.AddComponent<TextMesh>();
   name.setup.characterSize = kLabelSize / seat.scale;  // the same size above every head
   name.setup.color = {255, 255, 255, 255};
+  name.setup.faceCamera = true;
 
   GameObject& throwerObject = scene.CreateGameObject(seat.name, &holder.transform());
   throwerObject.transform().SetLocalPosition(

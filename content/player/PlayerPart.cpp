@@ -9,9 +9,11 @@
 #include "content/player/ScreenEffects.h"
 #include "content/scene/SceneParts.h"
 #include "content/shop/ShopCatalogue.h"
+#include "content/track/TrackGeometry.h"
 #include "game/player/KnockDownSensor.h"
 #include "game/player/MissHint.h"
 #include "game/player/PlayerController.h"
+#include "game/player/TrajectoryMarks.h"
 #include "game/player/TrajectoryRenderer.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/animation/Animator.h"
@@ -64,6 +66,7 @@ TextMesh& BuildNameLabel(Scene& scene, Transform& holder) {
   text.setup.characterSize = 0.3f;
   text.setup.color = {255, 255, 255, 255};
   text.setup.text = "You";
+  text.setup.faceCamera = true;  // readable from behind, and from in front in the finish
   return text;
 }
 
@@ -103,15 +106,40 @@ MissHint& BuildMissHint(Scene& scene, GameObject& player) {
   return hint;
 }
 
+LineRenderer& AddLine(Scene& scene, const char* name, Transform& parent, float width, Color32 color,
+                      int order) {
+  auto& line = scene.CreateGameObject(name, &parent).AddComponent<LineRenderer>();
+  line.setup.width = width;
+  line.setup.color = color;
+  line.setup.sortingOrder = order;
+  return line;
+}
+
 TrajectoryRenderer& BuildArc(Scene& scene, const char* name, bool drawn) {
   GameObject& arc = scene.CreateGameObject(name);
   auto& line = arc.AddComponent<LineRenderer>();
-  line.setup.width = 0.09f;
-  line.setup.endWidth = 0.02f;
-  line.setup.color = {255, 255, 255, 235};
+  // World widths: the arc thins with distance as it flies away from the camera.
+  line.setup.width = 0.13f;
+  line.setup.endWidth = 0.07f;
+  line.setup.color = {255, 255, 255, 240};
   line.SetEnabled(drawn);
   auto& trajectory = arc.AddComponent<TrajectoryRenderer>();
   trajectory.setup.lineRendererComponent = RefTo(line);
+  if (!drawn) return trajectory;
+
+  // The marks that read the arc from the side: under the arc's object, so shown with it.
+  auto& marks =
+      scene.CreateGameObject("TrajectoryMarks", &arc.transform()).AddComponent<TrajectoryMarks>();
+  marks.setup.arc = RefTo(trajectory);
+  // A dark edge under the white line, so that it reads on a pale sky as on a dark street.
+  marks.setup.glow =
+      RefTo(AddLine(scene, "Outline", marks.transform(), 0.22f, {24, 32, 64, 130}, -1));
+  marks.setup.shadow =
+      RefTo(AddLine(scene, "Shadow", marks.transform(), 0.12f, {20, 24, 40, 80}, -2));
+  marks.setup.landing =
+      RefTo(AddLine(scene, "Landing", marks.transform(), 0.08f, {255, 64, 160, 255}, 1));
+  marks.setup.markHeight = track::kRimHeight;
+  marks.setup.ringRadius = track::kRimRadius;
   return trajectory;
 }
 

@@ -8,6 +8,7 @@ namespace swish {
 
 class Animator;
 class Camera;
+class CameraAim;
 class CameraController;
 class CameraFollowObject;
 class DataManager;
@@ -44,6 +45,7 @@ struct CameraRigPart {
   Ref<CameraFollowObject> follow;
   Ref<CameraController> controller;
   Ref<Camera> camera;
+  Ref<CameraAim> aim;  // swings the camera beside the throw while the player charges
 };
 
 // The saved progress store, tagged "datamanager".
@@ -59,9 +61,10 @@ PlayerPart BuildPlayer(Scene& scene, const Ref<DataManager>& data,
 // Four race opponents on the parallel tracks and the duel opponent, each in its holder with its
 // balls, dressed from the outfit shop's catalogue.
 OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop);
-// The camera rig: the follow object that travels with the player's holder down the track, and
-// under it the main camera with its rest pose and its animation clips.
-CameraRigPart BuildCameraRig(Scene& scene, const Ref<GameObject>& playerWrapper);
+// The camera rig: the follow object that travels with the player's holder down the track, under
+// it the joint that swings the camera beside a charging throw, and under that the main camera
+// with its rest pose and its animation clips.
+CameraRigPart BuildCameraRig(Scene& scene, const PlayerPart& player);
 // The match controller, tagged "gamemanager", wired to the pieces above.
 Ref<GameManager> BuildMatchController(Scene& scene, const Ref<DataManager>& data,
                                       const PlayerPart& player, const OpponentsPart& opponents,

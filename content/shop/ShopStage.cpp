@@ -21,8 +21,8 @@ void ShopStage::LateUpdate() {
   if (rect.Empty() || width <= 0.0f || height <= 0.0f) return;
 
   // Where a point of the picture lies, in the camera's own axes, at a depth along its view.
-  const float tanHalf = std::tan(glm::radians(camera->setup.fieldOfView) * 0.5f);
   const float aspect = width / height;
+  const float tanHalf = std::tan(glm::radians(camera->VerticalFieldOfView(aspect)) * 0.5f);
   const float depth = setup.figureHeight * height / (2.0f * tanHalf * setup.fill * rect.size.y);
   auto inView = [&](Vec2 pixel, float at) {
     const float x = (2.0f * pixel.x / width - 1.0f) * at * tanHalf * aspect;

@@ -23,6 +23,9 @@ class LineRenderer : public RenderComponent<LineRenderer> {
     std::shared_ptr<Material> material;
     // Points are world positions; otherwise they are in the object's local space.
     bool useWorldSpace = true;
+    // Lines are drawn over one another from the lowest order up (an outline under its line);
+    // lines of one order in the order they came alive.
+    int sortingOrder = 0;
   };
   Setup setup;
 

@@ -1,6 +1,7 @@
 #include "platform/render/RenderFrame.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/Camera.h"
 #include "platform/render/ContactShadow.h"
@@ -39,8 +40,12 @@ void GatherLines(const RenderWorld& world, RenderFrame& frame) {
     line->AppendWorldPoints(frame.linePoints);
     const float endWidth = line->setup.endWidth < 0.0f ? line->setup.width : line->setup.endWidth;
     frame.lines.push_back({first, static_cast<std::uint32_t>(line->positionCount()),
-                           line->setup.width, endWidth, line->DrawColor()});
+                           line->setup.width, endWidth, line->DrawColor(),
+                           line->setup.sortingOrder});
   }
+  std::stable_sort(
+      frame.lines.begin(), frame.lines.end(),
+      [](const LineDraw& a, const LineDraw& b) { return a.sortingOrder < b.sortingOrder; });
 }
 
 void GatherDebugLines(const Scene& scene, RenderFrame& frame) {
@@ -55,7 +60,16 @@ void GatherDebugLines(const Scene& scene, RenderFrame& frame) {
   }
 }
 
-void GatherEffects(const RenderWorld& world, RenderFrame& frame) {
+// A label's placement: its own, or turned to the camera as the label asks.
+Mat4 TextModel(const TextMesh& text, const Camera* camera) {
+  const Transform& at = text.transform();
+  if (!text.setup.faceCamera || camera == nullptr) return at.LocalToWorld();
+  const Mat4 place =
+      glm::translate(Mat4(1.0f), at.Position()) * glm::mat4_cast(camera->transform().Rotation());
+  return glm::scale(place, glm::abs(at.LossyScale()));
+}
+
+void GatherEffects(Scene& scene, const RenderWorld& world, RenderFrame& frame) {
   for (const ParticleSystem* system : world.Live<ParticleSystem>())
     for (const Particle& p : system->particles())
       frame.sprites.push_back({p.position, system->SizeOf(p), system->ColorOf(p)});
@@ -71,11 +85,11 @@ void GatherEffects(const RenderWorld& world, RenderFrame& frame) {
                              shadow->setup.opacity * fade});
   }
 
+  const Camera* camera = Camera::Main(scene);
   for (const TextMesh* text : world.Live<TextMesh>()) {
     if (text->setup.text.empty()) continue;
-    frame.texts.push_back({text->setup.text, text->transform().LocalToWorld(),
-                           text->setup.characterSize, text->setup.color.ToLinear(),
-                           text->setup.anchor});
+    frame.texts.push_back({text->setup.text, TextModel(*text, camera), text->setup.characterSize,
+                           text->setup.color.ToLinear(), text->setup.anchor});
   }
 }
 
@@ -119,7 +133,7 @@ void GatherRenderFrame(Scene& scene, float aspect, RenderFrame& frame) {
   GatherMeshes(world, frame);
   GatherLines(world, frame);
   GatherDebugLines(scene, frame);
-  GatherEffects(world, frame);
+  GatherEffects(scene, world, frame);
 }
 
 }  // namespace swish

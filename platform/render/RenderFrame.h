@@ -32,6 +32,7 @@ struct LineDraw {
   float width = 0.1f;     // at the first point
   float endWidth = 0.1f;  // at the last point
   Vec4 color{1.0f};
+  int sortingOrder = 0;  // drawn from the lowest up
 };
 
 // A camera-facing soft disc: one particle.

@@ -29,6 +29,9 @@ class TextMesh : public RenderComponent<TextMesh> {
     float characterSize = 0.25f;  // height of a line in scene units
     Color32 color;
     TextAnchor anchor = TextAnchor::MiddleCenter;
+    // Drawn turned to the main camera, upright in the picture and never mirrored, at the
+    // object's position and the size of its scale, whatever its rotation or a negative scale.
+    bool faceCamera = false;
   };
   Setup setup;
 };

@@ -115,7 +115,8 @@ TEST_F(ScreenshotTest, TheFirstBasketStandsOnTheTrack) {
   EXPECT_LT(rim.b, 110) << "orange rim";
   const Rgb board = At(Vec3(0.6f, track::kRimHeight + 0.7f, basketZ + 0.8f));
   EXPECT_GT(std::min({board.r, board.g, board.b}), 190) << "white board";
-  const Rgb road = At(Vec3(2.0f, 0.0f, 3.0f));
+  const Rgb road =
+      At(Vec3(2.0f, 0.0f, 10.0f));  // a rival's lane beyond the basket, clear of the menu
   EXPECT_LT(std::max({road.r, road.g, road.b}), 140) << "dark road";
 }
 

@@ -1,6 +1,8 @@
 // Material lists, lines, cameras and what the renderer is handed each frame.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/render/Camera.h"
 #include "platform/render/ContactShadow.h"
 #include "platform/render/DebugLines.h"
@@ -164,6 +166,22 @@ TEST_F(RenderFixture, LocalSpaceLinesFollowTheirObject) {
   EXPECT_EQ(frame.lines[0].color.g, 0.0f);
 }
 
+TEST_F(RenderFixture, LinesAreHandedOverFromTheLowestSortingOrderUp) {
+  std::vector<LineRenderer*> lines;
+  for (const int order : {1, -1, 0, -1}) {
+    auto& line = fx.scene.CreateGameObject("line").AddComponent<LineRenderer>();
+    line.setup.sortingOrder = order;
+    line.setup.width = static_cast<float>(lines.size());  // tells them apart
+    line.SetPositionCount(2);
+    lines.push_back(&line);
+  }
+  fx.scene.Start();
+  const RenderFrame frame = Gather();
+  std::vector<float> drawn;
+  for (const LineDraw& line : frame.lines) drawn.push_back(line.width);
+  EXPECT_EQ(drawn, (std::vector<float>{1.0f, 3.0f, 2.0f, 0.0f})) << "ties in the order they came";
+}
+
 TEST_F(RenderFixture, CameraCentresWhatIsAheadWithPlusXToTheRight) {
   GameObject& object = fx.scene.CreateGameObject("cam");
   auto& camera = object.AddComponent<Camera>();
@@ -188,6 +206,36 @@ TEST_F(RenderFixture, CameraCentresWhatIsAheadWithPlusXToTheRight) {
   EXPECT_LT(project(object.transform().Position() + object.transform().Forward() * 0.1f).z, -1.0f);
   EXPECT_GT(project(object.transform().Position() + object.transform().Forward() * 2000.0f).z,
             1.0f);
+}
+
+TEST_F(RenderFixture, TheViewKeepsItsWidthWithinTheLimitsWhateverTheScreensShape) {
+  auto& camera = fx.scene.CreateGameObject("cam").AddComponent<Camera>();
+  camera.setup.fieldOfView = 74.0f;
+  camera.setup.minHorizontalFieldOfView = 52.0f;
+  camera.setup.maxHorizontalFieldOfView = 90.0f;
+  const auto across = [&](float aspect) {
+    const float height = std::tan(glm::radians(camera.VerticalFieldOfView(aspect)) * 0.5f);
+    return glm::degrees(2.0f * std::atan(height * aspect));
+  };
+  struct Case {
+    float aspect, vertical, horizontal;
+  };
+  for (const Case& c : {Case{450.0f / 1000.0f, -1.0f, 52.0f}, Case{540.0f / 960.0f, -1.0f, 52.0f},
+                        Case{0.8f, 74.0f, -1.0f}, Case{1280.0f / 720.0f, -1.0f, 90.0f}}) {
+    SCOPED_TRACE(c.aspect);
+    if (c.vertical > 0.0f) {
+      EXPECT_NEAR(camera.VerticalFieldOfView(c.aspect), c.vertical, 1e-3f);
+    }
+    if (c.horizontal > 0.0f) {
+      EXPECT_NEAR(across(c.aspect), c.horizontal, 1e-3f);
+    }
+    // The projection draws with the same view: a point on the picture's right edge.
+    const float half = std::tan(glm::radians(across(c.aspect)) * 0.5f);
+    const Vec4 edge = camera.ProjectionMatrix(c.aspect) * Vec4(half * 10.0f, 0.0f, 10.0f, 1.0f);
+    EXPECT_NEAR(edge.x / edge.w, 1.0f, 1e-4f);
+  }
+  camera.setup.minHorizontalFieldOfView = camera.setup.maxHorizontalFieldOfView = 0.0f;
+  EXPECT_FLOAT_EQ(camera.VerticalFieldOfView(0.3f), 74.0f) << "no limits, the vertical view holds";
 }
 
 TEST_F(RenderFixture, TheMainCameraGivesTheSkyAndTheSettingsTheFog) {
