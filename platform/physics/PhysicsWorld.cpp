@@ -1,5 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
+#include <BulletCollision/CollisionShapes/btConvexShape.h>
+#include <LinearMath/btTransformUtil.h>
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
@@ -81,6 +83,11 @@ struct PhysicsWorld::Bullet {
   btSequentialImpulseConstraintSolver solver;
   DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
   std::vector<btTransform> sweptFrom;  // per body in bodies_, its pose before the step
+  struct TriggerBox {
+    btCollisionObject* object;
+    btVector3 low, high;
+  };
+  std::vector<TriggerBox> triggers;  // this step's, for the sweeps
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -254,6 +261,24 @@ void PhysicsWorld::CollectContacts() {
 }
 
 void PhysicsWorld::SweepTriggers() {
+  // The triggers in the world and their boxes, once a step. A sweep can only meet a trigger
+  // whose box its own swept box reaches, so each body's sweep is cast against those few alone:
+  // the same exact convex cast Bullet's world-wide sweep makes for every candidate, without
+  // walking the whole broadphase once per body.
+  std::vector<Bullet::TriggerBox>& triggers = bullet_->triggers;
+  triggers.clear();
+  for (Collider* c : colliders_) {
+    if (!c->isTrigger() || !c->inWorld_ || !c->object_) continue;
+    btCollisionObject& object = *c->object_;
+    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+    if (!proxy || (proxy->m_collisionFilterGroup & collision_group::kTrigger) == 0 ||
+        (proxy->m_collisionFilterMask & collision_group::kDynamic) == 0)
+      continue;
+    Bullet::TriggerBox box{&object, {}, {}};
+    object.getCollisionShape()->getAabb(object.getWorldTransform(), box.low, box.high);
+    triggers.push_back(box);
+  }
+  if (triggers.empty()) return;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody& body = *bodies_[i];
     const btCollisionShape* shape = body.body_->getCollisionShape();
@@ -263,10 +288,25 @@ void PhysicsWorld::SweepTriggers() {
     if (from.getOrigin() == to.getOrigin()) continue;
     Collider* own = body.PartAt(0);
     if (!own) continue;
+    const auto* convex = static_cast<const btConvexShape*>(shape);
+    // The shape's box over its turn, as Bullet bounds a sweep, carried along the path.
+    btVector3 linear, angular, shapeLow, shapeHigh;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    btTransform turn = btTransform::getIdentity();
+    turn.setRotation(from.getRotation());
+    convex->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeLow, shapeHigh);
+    btVector3 low = from.getOrigin(), high = from.getOrigin();
+    low.setMin(to.getOrigin());
+    high.setMax(to.getOrigin());
+    low += shapeLow;
+    high += shapeHigh;
     TriggerHits sweep;
-    sweep.m_collisionFilterGroup = collision_group::kDynamic;
-    sweep.m_collisionFilterMask = collision_group::kTrigger;
-    dynamics().convexSweepTest(static_cast<const btConvexShape*>(shape), from, to, sweep);
+    for (const Bullet::TriggerBox& trigger : triggers) {
+      if (!TestAabbAgainstAabb2(low, high, trigger.low, trigger.high)) continue;
+      btCollisionWorld::objectQuerySingle(convex, from, to, trigger.object,
+                                          trigger.object->getCollisionShape(),
+                                          trigger.object->getWorldTransform(), sweep, 0.0f);
+    }
     for (const TriggerHits::Hit& hit : sweep.hits)
       if (Collider* trigger = ColliderAt(*hit.object, -1); trigger && !SameBody(*own, *trigger))
         contacts_->Observe(*own, *trigger, true, hit.fraction);

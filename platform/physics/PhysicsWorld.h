@@ -8,8 +8,8 @@
 //      or the set of colliders changed
 //   2. Bullet steps (fast spheres use continuous collision against solid colliders)
 //   3. dynamic bodies write their world pose back to their transforms
-//   4. each moving convex body is swept from its old to its new pose against the triggers, so a
-//      fast ball cannot skip a thin trigger between two steps
+//   4. each moving convex body is swept from its old to its new pose against the triggers whose
+//      boxes its path's box reaches, so a fast ball cannot skip a thin trigger between two steps
 //   5. trigger and collision entries of the step (pairs touching now and not in the step
 //      before) are delivered, in the order they happened, to the live components of both
 //      objects: OnTriggerEnter if either collider is a trigger, else OnCollisionEnter
