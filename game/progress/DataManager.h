@@ -15,10 +15,15 @@
 //   "skinids", "fruitids"  int array   empty    owned outfits / ball skins, in order bought
 //   "currentskinid"        int         0        outfit worn
 //   "currentfruitid"       int         0        ball skin in use
+// A value the game cannot have written (a string where an integer belongs, or a number out of
+// the key's range: a negative balance, level 0, environment 9) reads as the key's default, and
+// the first such read of a key logs one line naming it; the next write replaces the value.
 // The shops keep their first-open markers "FIRSTTIMEOPENINGKNIFE" and "FIRSTTIMEOPENINGFRUIT"
 // (read with the default 1) in the same store themselves.
 #include <cstdint>
 #include <functional>
+#include <set>
+#include <string>
 
 #include "game/progress/IntArrayPrefs.h"
 #include "platform/scene/Component.h"
@@ -26,6 +31,7 @@
 namespace swish {
 
 class SettingsStore;
+struct IntKey;  // an integer key with its default and range, in DataManager.cpp
 
 class DataManager : public Component {
  public:
@@ -74,8 +80,11 @@ class DataManager : public Component {
 
  private:
   SettingsStore& Store() const;
+  int ReadInt(const IntKey& key) const;
   IntArray ReadIds(const char* key) const;
   void AppendId(const char* key, const IntArray& array, int id);
+
+  mutable std::set<std::string, std::less<>> reportedKeys_;  // each bad value is logged once
 };
 
 }  // namespace swish

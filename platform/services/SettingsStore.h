@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -61,6 +62,9 @@ class SettingsStore {
   virtual ~SettingsStore() = default;
 
   virtual std::int32_t GetInt(std::string_view key, std::int32_t defaultValue = 0) const = 0;
+  // The integer stored under `key`; nothing when the key is missing or holds anything else (a
+  // string, a wider integer).
+  virtual std::optional<std::int32_t> FindInt(std::string_view key) const = 0;
   virtual void SetInt(std::string_view key, std::int32_t value) = 0;
   virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
   virtual void SetString(std::string_view key, std::string_view value) = 0;

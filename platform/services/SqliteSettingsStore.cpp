@@ -239,14 +239,17 @@ void SqliteSettingsStore::ReportFailure(const std::string& what) const {
 }
 
 std::int32_t SqliteSettingsStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+  return FindInt(key).value_or(defaultValue);
+}
+
+std::optional<std::int32_t> SqliteSettingsStore::FindInt(std::string_view key) const {
   StatementUse lookup(select_);
-  if (!Find(lookup, key) || sqlite3_column_type(lookup.get(), 0) != SQLITE_INTEGER)
-    return defaultValue;
+  if (!Find(lookup, key) || sqlite3_column_type(lookup.get(), 0) != SQLITE_INTEGER) return {};
   const sqlite3_int64 value = sqlite3_column_int64(lookup.get(), 0);
   // Only this store writes the file, with 32-bit values; a wider one was put there by hand.
   if (value < std::numeric_limits<std::int32_t>::min() ||
       value > std::numeric_limits<std::int32_t>::max())
-    return defaultValue;
+    return {};
   return static_cast<std::int32_t>(value);
 }
 

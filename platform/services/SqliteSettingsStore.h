@@ -27,6 +27,7 @@ class SqliteSettingsStore final : public SettingsStore {
   static Opened OpenMemory(Log* log);
 
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
+  std::optional<std::int32_t> FindInt(std::string_view key) const override;
   void SetInt(std::string_view key, std::int32_t value) override;
   std::string GetString(std::string_view key, std::string_view defaultValue) const override;
   void SetString(std::string_view key, std::string_view value) override;

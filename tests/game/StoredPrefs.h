@@ -26,4 +26,22 @@ inline std::optional<std::string> StoredPref(const std::string& dbPath, const st
   return value;
 }
 
+// Stores `sqlValue` (an SQL literal: 3, '3', x'01') under `key`, past the store, as another
+// program would.
+inline void SetStoredPref(const std::string& dbPath, const std::string& key,
+                          const std::string& sqlValue) {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+    sqlite3_stmt* upsert = nullptr;
+    const std::string sql = "INSERT INTO prefs(key, value) VALUES(?1, " + sqlValue +
+                            ") ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &upsert, nullptr) == SQLITE_OK) {
+      sqlite3_bind_text(upsert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_step(upsert);
+    }
+    sqlite3_finalize(upsert);
+  }
+  sqlite3_close(db);
+}
+
 }  // namespace swish::testing

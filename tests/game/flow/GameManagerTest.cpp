@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <regex>
 #include <string>
 #include <utility>
@@ -154,6 +155,15 @@ TEST_F(GameManagerTest, ThePlayersFourthScorePassesTheRaceOnce) {
   Advance(0.15);
   EXPECT_TRUE(Shown(manager->setup.levelPassedCanvas));
   EXPECT_FALSE(Shown(manager->setup.gameCanvas1));
+}
+
+TEST_F(GameManagerTest, TheHighestLevelNumberStaysWhenPassed) {
+  data->SetLevel(std::numeric_limits<int>::max());
+  StartScene();
+  manager->ShowTutorial();
+  manager->LevelPassed();
+  EXPECT_EQ(data->GetLvl(), std::numeric_limits<int>::max());
+  EXPECT_EQ(data->GetGemCount(), 100);
 }
 
 TEST_F(GameManagerTest, TheBestScoreChangesOnlyWhenBeaten) {

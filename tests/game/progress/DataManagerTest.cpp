@@ -89,6 +89,62 @@ TEST_F(DataManagerTest, GettersReadTheStoreAtEveryCall) {
   EXPECT_EQ(services.store->GetInt("Gems"), 30);
 }
 
+// Values the game never writes, put in the file by hand or by another program.
+TEST_F(DataManagerTest, AValueOfTheWrongKindOrOutOfRangeReadsAsTheDefaultWithOneLine) {
+  struct Bad {
+    const char* key;
+    const char* sql;  // the stored value, as SQL
+    std::function<int(const DataManager&)> read;
+    int expected;
+  };
+  const std::vector<Bad> bad = {
+      {"Gems", "'300'", &DataManager::GetGemCount, 0},
+      {"Gems", "-5", &DataManager::GetGemCount, 0},
+      {"Gems", "4294967296", &DataManager::GetGemCount, 0},
+      {"Gems", "2.5", &DataManager::GetGemCount, 0},
+      {"Gems", "x'01'", &DataManager::GetGemCount, 0},
+      {"Level", "0", &DataManager::GetLvl, 1},
+      {"Level", "-2147483648", &DataManager::GetLvl, 1},
+      {"Level", "'12'", &DataManager::GetLvl, 1},
+      {"High Score", "-1", &DataManager::GetScore, 0},
+      {"isversusmode", "2", &DataManager::GetVersusMode, 0},
+      {"exteriorindex", "6", &DataManager::GeteExteriorLoadIndex, 1},
+      {"exteriorindex", "0", &DataManager::GeteExteriorLoadIndex, 1},
+      {"sublevelpassedcount", "4", &DataManager::GetSublevelPassedCount, 0},
+      {"sublevelpassedcount", "-1", &DataManager::GetSublevelPassedCount, 0},
+      {"currentskinid", "-3", &DataManager::GetCurrentskinId, 0},
+      {"currentfruitid", "'1'", &DataManager::GetCurrentFruitskinId, 0},
+      {"Taptic", "'1'", [](const DataManager& d) { return d.GetTaptic() ? 1 : 0; }, 0},
+  };
+  for (const Bad& b : bad) {
+    SCOPED_TRACE(std::string(b.key) + " = " + b.sql);
+    testing::GameServices fresh;
+    testing::SceneFixture scene{fresh.services()};
+    DataManager& d = scene.scene.CreateGameObject("DataManager").AddComponent<DataManager>();
+    d.SetLevel(3);  // the file exists with its table
+    testing::SetStoredPref(fresh.StorePath(), b.key, b.sql);
+    EXPECT_EQ(b.read(d), b.expected);
+    EXPECT_EQ(b.read(d), b.expected);
+    ASSERT_EQ(fresh.lines.lines.size(), 1u) << "one line, however often it is read";
+    EXPECT_NE(fresh.lines.lines[0].text.find(std::string("\"") + b.key + "\""), std::string::npos)
+        << fresh.lines.lines[0].text;
+  }
+}
+
+TEST_F(DataManagerTest, TheHighestValuesOfEachRangeReadAsStored) {
+  data.SetLevel(INT_MAX);
+  data.SetGemCount(INT_MAX);
+  data.SetExteriorLoadIndex(5);
+  data.SetSubLevelPassedCount(3);
+  data.SetVersusMode(1);
+  EXPECT_EQ(data.GetLvl(), INT_MAX);
+  EXPECT_EQ(data.GetGemCount(), INT_MAX);
+  EXPECT_EQ(data.GeteExteriorLoadIndex(), 5);
+  EXPECT_EQ(data.GetSublevelPassedCount(), 3);
+  EXPECT_EQ(data.GetVersusMode(), 1);
+  EXPECT_THAT(services.lines.lines, IsEmpty());
+}
+
 TEST_F(DataManagerTest, AddGemsSumsWithTheStoredBalanceAndStopsAtTheLimit) {
   data.AddGems(1);
   EXPECT_EQ(data.GetGemCount(), 1);
