@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
+#include "app/InstanceLock.h"
 #include "app/ServiceSet.h"
 #include "app/bot/PlaySession.h"
 #include "content/GameScene.h"
@@ -33,8 +34,15 @@ int RunApplication(int argc, const char* const* argv) {
     return 2;
   }
   Random::Seed(session->seed());
+  // One game per data folder, decided before anything in it is touched.
+  const std::string dataDir = ServiceSet::DataDirectory(options.dataDir);
+  InstanceLock lock;
+  if (!InstanceLock::Take(dataDir, lock, error)) {
+    std::cerr << "swishline: " << error << "\n";
+    return 2;
+  }
   // Declared before the scene, so the services outlive every component that uses them.
-  ServiceSet services(ServiceSet::DataDirectory(options.dataDir));
+  ServiceSet services(dataDir);
   services.ShowDebugLines(options.verbose);
   Scene scene(session->Watch(services.services()));
   Canvas::Add(scene, ChooseCanvasFont(options.font, FontAtlas::FindSystemFont(), std::cerr));
