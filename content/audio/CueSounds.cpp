@@ -309,13 +309,81 @@ Sound Purchase() {
   return synth.Finish(0.55f);
 }
 
+// A soft "bwomp": two low notes sliding down, so a miss is heard without scolding.
+Sound Miss() {
+  SoundSynth synth(0.55);
+  for (auto [start, from, to] : {std::tuple{0.0, 330.0, 277.0}, std::tuple{0.16, 247.0, 185.0}})
+    synth.Tone({.start = start,
+                .length = start > 0.0 ? 0.39 : 0.18,
+                .from = from,
+                .to = to,
+                .gain = 0.8f,
+                .wave = Wave::Triangle,
+                .attack = 0.01,
+                .decay = start > 0.0 ? 0.2 : 0.0,
+                .release = start > 0.0 ? 0.15 : 0.04});
+  return synth.Finish(0.5f);
+}
+
+// A rival's basket, off to the side: a duller, shorter brush of net than the player's own, over
+// a low knock, so it is told apart at once.
+Sound RivalScore() {
+  return SoundSynth(0.3, 89)
+      .Noise({.length = 0.26,
+              .from = 3200.0,
+              .to = 1400.0,
+              .resonance = 1.2f,
+              .gain = 0.8f,
+              .attack = 0.01,
+              .decay = 0.08,
+              .release = 0.08})
+      .Tone({.length = 0.18,
+             .from = 392.0,
+             .to = 330.0,
+             .gain = 0.5f,
+             .wave = Wave::Triangle,
+             .attack = 0.002,
+             .decay = 0.05,
+             .release = 0.05})
+      .Finish(0.45f);
+}
+
+// The boss scores: a heavy drum hit under a low, brassy stab.
+Sound BossScore() {
+  SoundSynth synth(0.7, 97);
+  synth.Tone({.length = 0.3,
+              .from = 90.0,
+              .to = 45.0,
+              .gain = 1.0f,
+              .attack = 0.001,
+              .decay = 0.1,
+              .release = 0.08});
+  synth.Noise({.length = 0.08,
+               .from = 700.0,
+               .resonance = 1.0f,
+               .filter = Filter::LowPass,
+               .gain = 0.7f,
+               .attack = 0.0005,
+               .decay = 0.03});
+  for (double hz : {110.0, 164.8})
+    synth.Tone({.start = 0.03,
+                .length = 0.6,
+                .from = hz,
+                .gain = 0.35f,
+                .wave = Wave::Saw,
+                .attack = 0.02,
+                .decay = 0.3,
+                .release = 0.15});
+  return synth.Finish(0.6f);
+}
+
 }  // namespace
 
 Sound MakeCueSound(Cue cue) {
   // In the order of the cues.
-  static constexpr Sound (*kMakers[])() = {Charge,        Throw,     Rim,       Swish,
-                                           Backboard,     Coin,      LevelWon,  LevelLost,
-                                           CountdownTick, KnockDown, ButtonTap, Purchase};
+  static constexpr Sound (*kMakers[])() = {
+      Charge,        Throw,     Rim,       Swish,    Backboard, Coin,       LevelWon, LevelLost,
+      CountdownTick, KnockDown, ButtonTap, Purchase, Miss,      RivalScore, BossScore};
   static_assert(std::size(kMakers) == kAllCues.size());
   return kMakers[static_cast<std::size_t>(cue)]();
 }

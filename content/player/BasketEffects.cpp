@@ -11,7 +11,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleSystem.h"
-#include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
 
 namespace swish {
@@ -76,10 +75,7 @@ Animator& AddCircleSplash(Scene& scene, Transform& hoop) {
 GameObject& AddScoreText(Scene& scene, Transform& hoop) {
   GameObject& text = scene.CreateGameObject("ScoreText", &hoop);
   text.transform().SetLocalPosition(Vec3(0.0f, 0.6f, 0.0f));
-  auto& label = text.AddComponent<TextMesh>();
-  label.setup.characterSize = 0.45f;
-  label.setup.color = {255, 236, 80, 255};
-  text.AddComponent<RisingScoreText>().setup.label = RefTo(label);
+  text.AddComponent<RisingScoreText>();
   text.SetActive(false);
   return text;
 }

@@ -24,6 +24,7 @@
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace swish {
 
@@ -96,10 +97,13 @@ GameObject& BuildFinishParticles(Scene& scene, Transform& holder) {
 }
 
 MissHint& BuildMissHint(Scene& scene, GameObject& player) {
+  // A label of the interface over the hoop: bold by its thick outline, over any backdrop.
   GameObject& label = scene.CreateGameObject("MissHint");
-  auto& text = label.AddComponent<TextMesh>();
-  text.setup.characterSize = 0.4f;
-  text.setup.color = {255, 255, 255, 255};
+  auto& text = label.AddComponent<Text>();
+  text.setup.rect.sizeDelta = {520.0f, 170.0f};
+  text.setup.fontSize = 116.0f;
+  text.setup.outlineWidth = 12.0f;
+  text.setup.shadowOffset = {0.0f, 10.0f};
   label.SetActive(false);
   auto& hint = player.AddComponent<MissHint>();
   hint.setup.label = RefTo(text);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "game/ui/ShotWord.h"
 #include "platform/animation/Animator.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Image.h"
@@ -41,28 +42,27 @@ Ref<Animator> BuildScreenSplash(Scene& scene) {
 }
 
 Ref<Animator> BuildSwooshText(Scene& scene) {
-  // The label is switched off at rest: its outline does not fade with its colour.
+  // The label is switched off at rest; its ShotWord picks the word and fades it, the animation
+  // pops it.
   GameObject& swoosh = scene.CreateGameObject("SwooshText");
   GameObject& label = scene.CreateGameObject("Label", &swoosh.transform());
   auto& text = label.AddComponent<Text>();
-  text.SetText("SWISH!");
-  text.setup.rect = RectTransform::At({0.5f, 0.3f}, {0.0f, 0.0f}, {900.0f, 200.0f});
+  text.setup.rect = RectTransform::At({0.5f, 0.3f}, {0.0f, 0.0f}, {1000.0f, 200.0f});
   text.setup.rect.pivot = {0.5f, 0.5f};
   text.setup.fontSize = 150.0f;
-  text.setup.outlineColor = {200, 70, 20, 255};
-  text.setup.outlineWidth = 8.0f;
-  const Color32 clear{255, 230, 90, 0};
-  const Color32 shown{255, 230, 90, 255};
-  text.setup.color = clear;
-  auto pop = std::make_shared<AnimationClip>(0.9f);
+  text.setup.outlineWidth = 10.0f;
+  text.setup.shadowOffset = {0.0f, 10.0f};
+  auto& word = label.AddComponent<ShotWord>();
+  word.setup.label = RefTo(text);
+  auto pop = std::make_shared<AnimationClip>(word.setup.seconds);
   pop->Active("Label", {{0.0f, true}})
-      .Color("Label", {{0.0f, clear}, {0.08f, shown}, {0.6f, shown}, {0.9f, clear}})
       .Scale("Label",
              {{0.0f, Vec3(0.4f)}, {0.15f, Vec3(1.15f)}, {0.3f, Vec3(1.0f)}, {0.9f, Vec3(1.05f)}},
              Ease::SmoothStep)
       .Position("Label", {{0.0f, Vec3(0.0f, 40.0f, 0.0f)}, {0.9f, Vec3(0.0f, -40.0f, 0.0f)}});
   auto rest = std::make_shared<AnimationClip>(0.0f);
   rest->Active("Label", {{0.0f, false}});
+  label.SetActive(false);
   auto& animator = swoosh.AddComponent<Animator>();
   animator.setup.controller = OneShot("svoosh", pop, rest);
   return RefTo(animator);

@@ -9,8 +9,9 @@ namespace swish {
 std::string_view CueName(Cue cue) {
   // In the order of the cues.
   static constexpr std::string_view kNames[] = {
-      "charge",   "throw",     "rim",  "swish",     "backboard",     "coin",
-      "levelwon", "levellost", "tick", "knockdown", kButtonTapSound, "purchase"};
+      "charge",        "throw",    "rim",       "swish",      "backboard",
+      "coin",          "levelwon", "levellost", "tick",       "knockdown",
+      kButtonTapSound, "purchase", "miss",      "rivalscore", "bossscore"};
   static_assert(std::size(kNames) == kAllCues.size());
   return kNames[static_cast<std::size_t>(cue)];
 }

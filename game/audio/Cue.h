@@ -19,12 +19,15 @@ enum class Cue {
   KnockDown,      // the player's figure is knocked over
   ButtonTap,      // any button of the interface
   Purchase,       // an outfit or ball skin bought
+  Miss,           // a throw of the player's that missed, as its hint shows
+  RivalScore,     // a race rival's ball drops through a hoop
+  BossScore,      // the duel's boss scores
 };
 
-inline constexpr std::array kAllCues{Cue::Charge,    Cue::Throw,     Cue::Rim,
-                                     Cue::Swish,     Cue::Backboard, Cue::Coin,
-                                     Cue::LevelWon,  Cue::LevelLost, Cue::CountdownTick,
-                                     Cue::KnockDown, Cue::ButtonTap, Cue::Purchase};
+inline constexpr std::array kAllCues{
+    Cue::Charge,    Cue::Throw,    Cue::Rim,       Cue::Swish,         Cue::Backboard,
+    Cue::Coin,      Cue::LevelWon, Cue::LevelLost, Cue::CountdownTick, Cue::KnockDown,
+    Cue::ButtonTap, Cue::Purchase, Cue::Miss,      Cue::RivalScore,    Cue::BossScore};
 
 std::string_view CueName(Cue cue);
 // Interface cues play on while the game's time stands still (the game-over panel after a

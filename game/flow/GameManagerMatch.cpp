@@ -10,6 +10,7 @@
 #include "game/opponents/EnemyWrapperController.h"
 #include "game/player/PlayerController.h"
 #include "game/progress/DataManager.h"
+#include "game/ui/HapticFeedback.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -222,6 +223,7 @@ void GameManager::FinishGameOver() {
   gameOverUI.After(kGameOverPanelAfter);
   gameStarted = false;
   PlayCue(*this, Cue::LevelLost);
+  PulseHaptics(*this, HapticPulse::LevelLost);
 }
 
 void GameManager::PauseGame() {

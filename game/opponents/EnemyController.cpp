@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/opponents/BotNicknames.h"
 #include "game/opponents/EnemyAim.h"
@@ -106,6 +107,7 @@ void EnemyController::CheckIfBothCollided() {
   GameObject* holder = setup.playerWrapper.get();
 
   if (GameManager::isVersusMode) {
+    if (GameManager::gameStarted) PlayCue(*this, Cue::BossScore);
     if (manager) manager->AddBossFightBossScore();
     const std::vector<Vec3>& stations =
         manager ? manager->GetVersusModePlayerPositions() : std::vector<Vec3>{};
@@ -116,6 +118,7 @@ void EnemyController::CheckIfBothCollided() {
     return;
   }
 
+  if (GameManager::gameStarted) PlayCue(*this, Cue::RivalScore);
   if (n >= kRaceScoresToFinish) {
     // The first finisher decides the race; a level already decided only stops the throws.
     if (GameManager::gameStarted && manager) manager->FinishGameOver();

@@ -1,11 +1,10 @@
 #include "game/player/CoinController.h"
 
 #include "game/audio/CuePlayer.h"
-#include "game/flow/GameManager.h"
 #include "game/progress/DataManager.h"
+#include "game/ui/HapticFeedback.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/Haptics.h"
 
 namespace swish {
 
@@ -23,8 +22,7 @@ void CoinController::OnTriggerEnter(GameObject& other) {
   if (setup.coin) setup.coin->SetActive(false);
   setup.dataManager->AddGems(1);
   PlayCue(*this, Cue::Coin);
-  if (GameManager::tapticStatus)
-    if (Haptics* haptics = scene().services().haptics) haptics->LightImpact();
+  PulseHaptics(*this, HapticPulse::LightImpact);
   isActive = false;
 }
 

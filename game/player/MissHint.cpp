@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
-#include "platform/render/TextMesh.h"
+#include "game/ui/Callout.h"
 #include "platform/scene/Scene.h"
+#include "platform/ui/Text.h"
 
 namespace swish {
 
@@ -63,11 +65,13 @@ bool MissHint::Judge(Flight& flight, float dt) {
 void MissHint::Show(const char* word, const Vec3& hoop) {
   shown_ = word;
   shownFor_ = 0.0f;
-  if (TextMesh* label = setup.label.get()) {
+  shownAt_ = hoop + setup.labelOffset;
+  PlayCue(*this, Cue::Miss);
+  if (Text* label = setup.label.get()) {
     label->gameObject().SetActive(true);
-    label->transform().SetPosition(hoop + setup.labelOffset);
-    label->setup.text = word;
-    label->setup.color.a = 255;
+    label->SetText(word);
+    SetOpacity(*label, setup.fill, setup.outline, 1.0f);
+    PlaceOver(*label, shownAt_);
   }
 }
 
@@ -76,13 +80,18 @@ void MissHint::Update() {
   std::erase_if(flights_, [&](Flight& f) { return Judge(f, dt); });
   if (*shown_ == '\0') return;
   shownFor_ += dt;
-  const float f = std::min(shownFor_ / setup.fadeSeconds, 1.0f);
-  TextMesh* label = setup.label.get();
-  if (label) label->setup.color.a = static_cast<std::uint8_t>(255.0f * (1.0f - f));
-  if (f >= 1.0f) {
+  const float fading = std::clamp((shownFor_ - setup.holdSeconds) / setup.fadeSeconds, 0.0f, 1.0f);
+  Text* label = setup.label.get();
+  if (label) SetOpacity(*label, setup.fill, setup.outline, 1.0f - fading);
+  if (fading >= 1.0f) {
     shown_ = "";
     if (label) label->gameObject().SetActive(false);
   }
+}
+
+void MissHint::LateUpdate() {
+  if (*shown_ == '\0') return;
+  if (Text* label = setup.label.get()) PlaceOver(*label, shownAt_);
 }
 
 }  // namespace swish

@@ -1,8 +1,9 @@
 #pragma once
 // MissHint: after a throw of the player's that misses, a word near the hoop says which way it
 // missed: "LONG" when the ball came down through the rim's height beyond the hoop's centre,
-// "SHORT" when before it (or when it never came that high). It fades within a second and
-// changes nothing in the game.
+// "SHORT" when before it (or when it never came that high), with the miss's sound. The word is
+// a bold label of the interface drawn over that hoop, readable over every environment; it
+// stays long enough to be read, then fades, and changes nothing in the game.
 #include <vector>
 
 #include "platform/scene/Component.h"
@@ -12,17 +13,20 @@
 namespace swish {
 
 class PlayerController;
-class TextMesh;
+class Text;
 
 class MissHint : public Component {
  public:
   struct Setup {
     Ref<PlayerController> player;
-    Ref<TextMesh> label;        // shown over the hoop the ball missed
+    Ref<Text> label;            // shown over the hoop the ball missed
     float rimHeight = 3.0f;     // world height of the rims
     float verdictDelay = 0.8f;  // seconds after the crossing: long enough for a rim shot to drop
-    float fadeSeconds = 0.9f;
+    float holdSeconds = 1.6f;   // fully shown
+    float fadeSeconds = 0.4f;   // then gone
     Vec3 labelOffset{0.0f, 0.9f, 0.0f};  // from the hoop's centre
+    Color32 fill{255, 92, 76, 255};
+    Color32 outline{70, 16, 24, 255};  // dark: it stands out over sky and street alike
   };
   Setup setup;
 
@@ -30,6 +34,8 @@ class MissHint : public Component {
   void Watch(GameObject& ball);
 
   void Update() override;
+  // After the camera has followed: the word stays on the hoop as the view moves.
+  void LateUpdate() override;
 
   // What the label shows now ("" when hidden): read by tests.
   const char* Shown() const { return shown_; }
@@ -52,6 +58,7 @@ class MissHint : public Component {
   std::vector<Flight> flights_;
   const char* shown_ = "";
   float shownFor_ = 0.0f;
+  Vec3 shownAt_{0.0f};
 };
 
 }  // namespace swish

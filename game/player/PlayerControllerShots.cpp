@@ -2,6 +2,7 @@
 #include "game/audio/CuePlayer.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/HapticFeedback.h"
 #include "platform/animation/Animator.h"
 
 namespace swish {
@@ -40,11 +41,13 @@ void PlayerController::ScoreShot() {
     // A rim shot: it clears the mark of a perfect one before it, so only clean shots show the
     // perfect effects.
     ResetIsPerfect();
+    PulseHaptics(*this, HapticPulse::RimScore);
     manager.AddScore(kRimScore);
     ++successfullThrowCount;
   } else {
     isPerfect = true;
     PlayCue(*this, Cue::Swish);
+    PulseHaptics(*this, HapticPulse::Score);
     ++successfullThrowCount;
     manager.AddScore(kPerfectScore);
   }

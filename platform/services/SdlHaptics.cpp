@@ -5,9 +5,27 @@
 namespace swish {
 
 namespace {
-// A tap rather than a buzz: a quarter of full strength for 20 ms.
-constexpr Uint16 kStrength = 0x4000;
-constexpr Uint32 kMilliseconds = 20;
+// The two motors' strengths (the low-frequency one heavy, the high-frequency one sharp) and how
+// long each pulse lasts.
+struct Rumble {
+  Uint16 low;
+  Uint16 high;
+  Uint32 milliseconds;
+};
+
+Rumble RumbleOf(HapticPulse pulse) {
+  switch (pulse) {
+    case HapticPulse::LightImpact:
+      return {0x4000, 0x4000, 20};  // a tap rather than a buzz
+    case HapticPulse::Score:
+      return {0x3000, 0xA000, 45};  // sharp: the high motor
+    case HapticPulse::RimScore:
+      return {0x8000, 0x2000, 90};  // dull: the low motor, longer
+    case HapticPulse::LevelLost:
+      return {0xC000, 0x6000, 350};
+  }
+  return {0, 0, 0};
+}
 }  // namespace
 
 SdlHaptics::SdlHaptics() : started_(SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) {}
@@ -30,9 +48,10 @@ SDL_GameController* SdlHaptics::Controller() {
   return nullptr;
 }
 
-void SdlHaptics::LightImpact() {
+void SdlHaptics::Pulse(HapticPulse pulse) {
+  const Rumble rumble = RumbleOf(pulse);
   if (SDL_GameController* controller = Controller())
-    SDL_GameControllerRumble(controller, kStrength, kStrength, kMilliseconds);
+    SDL_GameControllerRumble(controller, rumble.low, rumble.high, rumble.milliseconds);
 }
 
 }  // namespace swish

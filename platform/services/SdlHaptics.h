@@ -1,7 +1,7 @@
 #pragma once
-// SdlHaptics: the light impact as a short, soft rumble of the first game controller that can
-// rumble; with none connected it does nothing. Needs SDL's game controller subsystem, which it
-// starts and stops itself.
+// SdlHaptics: each pulse as a rumble of the first game controller that can rumble (the light
+// impact a short, soft one); with none connected it does nothing. Needs SDL's game controller
+// subsystem, which it starts and stops itself.
 #include "platform/services/Haptics.h"
 
 struct _SDL_GameController;
@@ -15,7 +15,7 @@ class SdlHaptics : public Haptics {
   SdlHaptics& operator=(const SdlHaptics&) = delete;
   ~SdlHaptics() override;
 
-  void LightImpact() override;
+  void Pulse(HapticPulse pulse) override;
 
  private:
   // Looks for a controller when there is none or the one held was unplugged.

@@ -50,7 +50,7 @@ TEST_F(CoinTest, ARowOfElevenAlongTheArcPaysOncePerCoinAPlayersBallFliesThrough)
 
   FlyAlongTheRow(rig->Ball(0));
   EXPECT_EQ(data->GetGemCount(), 16);
-  EXPECT_EQ(services.haptics.lightImpacts, 11);
+  EXPECT_EQ(services.haptics.Count(HapticPulse::LightImpact), 11);
   for (CoinController* coin : coins) {
     EXPECT_FALSE(coin->IsActive());
     EXPECT_FALSE(coin->setup.coin->activeSelf());
@@ -58,7 +58,7 @@ TEST_F(CoinTest, ARowOfElevenAlongTheArcPaysOncePerCoinAPlayersBallFliesThrough)
   }
   FlyAlongTheRow(rig->Ball(1));
   EXPECT_EQ(data->GetGemCount(), 16) << "a collected coin pays nothing more";
-  EXPECT_EQ(services.haptics.lightImpacts, 11);
+  EXPECT_EQ(services.haptics.Count(HapticPulse::LightImpact), 11);
 }
 
 TEST_F(CoinTest, WithHapticsOffACoinStillPaysAndSparkles) {
@@ -68,7 +68,7 @@ TEST_F(CoinTest, WithHapticsOffACoinStillPaysAndSparkles) {
   ASSERT_EQ(Coins().size(), 22u);
   FlyAlongTheRow(rig->Ball(0));
   EXPECT_EQ(data->GetGemCount(), 22);
-  EXPECT_EQ(services.haptics.lightImpacts, 0);
+  EXPECT_EQ(services.haptics.Count(HapticPulse::LightImpact), 0);
 }
 
 TEST_F(CoinTest, AShortArcPlacesTheRestWhereEarlierArcsLeftTheirPoints) {

@@ -1,10 +1,12 @@
 // The hint after a miss: long or short from where the ball came down through the rim's height,
-// fading within a second; nothing after a score.
+// over the hoop, with a sound, held long enough to be read; nothing after a score.
 #include <gtest/gtest.h>
 
 #include "game/player/MissHint.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/TextMesh.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "tests/game/player/ThrowFixture.h"
 
 namespace swish::testing {
@@ -13,8 +15,13 @@ namespace {
 class MissHintTest : public ThrowFixture {
  protected:
   MissHintTest() {
+    Canvas::Of(fixture.scene).SetScreenSize(540, 960);
+    // Behind the thrower, looking down the track at the first hoop.
+    GameObject& view = fixture.scene.CreateGameObject("Camera");
+    view.transform().SetPosition(Vec3(0.0f, 3.0f, -6.0f));
+    view.AddComponent<Camera>();
     GameObject& label = fixture.scene.CreateGameObject("MissHint");
-    text = &label.AddComponent<TextMesh>();
+    text = &label.AddComponent<Text>();
     hint = &player->gameObject().AddComponent<MissHint>();
     hint->setup.player = RefTo(*player);
     hint->setup.label = RefTo(*text);
@@ -34,11 +41,11 @@ class MissHintTest : public ThrowFixture {
     hint->Watch(ball);
   }
 
-  TextMesh* text = nullptr;
+  Text* text = nullptr;
   MissHint* hint = nullptr;
 };
 
-TEST_F(MissHintTest, AMissSaysLongOrShortAndFadesWithinASecond) {
+TEST_F(MissHintTest, AMissSaysLongOrShortOverTheHoopAndStaysAtLeastASecondAndAHalf) {
   const std::pair<float, const char*> cases[] = {{7.5f, "LONG"}, {4.5f, "SHORT"}};
   for (const auto& [z, word] : cases) {
     SCOPED_TRACE(word);
@@ -48,9 +55,15 @@ TEST_F(MissHintTest, AMissSaysLongOrShortAndFadesWithinASecond) {
     Advance(0.2);
     EXPECT_STREQ(hint->Shown(), word);
     EXPECT_TRUE(text->gameObject().activeSelf());
-    EXPECT_EQ(text->setup.text, word);
-    EXPECT_NEAR(text->transform().Position().z, 6.0f, 1e-4f) << "over the hoop it missed";
-    Advance(1.0);
+    EXPECT_EQ(text->text(), word);
+    // Over the hoop straight ahead: the middle of the canvas's width, in its upper half.
+    EXPECT_TRUE(text->IsLive());
+    EXPECT_NEAR(text->setup.rect.anchoredPosition.x, 540.0f, 1.0f);
+    EXPECT_LT(text->setup.rect.anchoredPosition.y, 960.0f);
+    Advance(1.5);
+    EXPECT_STREQ(hint->Shown(), word) << "still there to be read";
+    EXPECT_EQ(text->color().a, 255);
+    Advance(0.6);
     EXPECT_STREQ(hint->Shown(), "");
     EXPECT_FALSE(text->gameObject().activeSelf());
   }

@@ -6,8 +6,12 @@
 
 #include "game/player/FirstBasketColliderChecker.h"
 #include "game/player/MainBasketCircleColliderChecker.h"
+#include "game/player/RisingScoreText.h"
 #include "game/player/SecondBasketColliderCheck.h"
+#include "game/ui/ShotWord.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "tests/game/player/ThrowFixture.h"
 
 namespace swish::testing {
@@ -23,6 +27,7 @@ class PlayerShotsTest : public ThrowFixture {
     MainBasketCircleColliderChecker* rim;
     GameObject* perfect;
     GameObject* scoreText;
+    RisingScoreText* points;
     MeshRenderer* hoop;
   };
 
@@ -54,6 +59,7 @@ class PlayerShotsTest : public ThrowFixture {
     b.perfect->SetActive(false);
     s.perfectParticels = RefTo(*b.perfect);
     b.scoreText = &scene.CreateGameObject("ScoreText", &basket.transform());
+    b.points = &b.scoreText->AddComponent<RisingScoreText>();
     b.scoreText->SetActive(false);
     s.scoreTextObject = RefTo(*b.scoreText);
     return b;
@@ -124,6 +130,51 @@ TEST_F(PlayerShotsTest, ACleanDropScoresThreeHundredWithTheEffectsAndARimShotOne
   EXPECT_EQ(Score(), 450);
   EXPECT_FALSE(PlayerController::isPerfect);
   EXPECT_FALSE(baskets[1].perfect->activeSelf());
+}
+
+TEST_F(PlayerShotsTest, ACleanShotAndARimShotReadAndFeelApart) {
+  Canvas::Of(fixture.scene).SetScreenSize(540, 960);
+  // The word the "svoosh" pop shows, read as the animation shows it after each score.
+  GameObject& word = fixture.scene.CreateGameObject("Word");
+  auto& label = word.AddComponent<Text>();
+  word.AddComponent<ShotWord>().setup.label = RefTo(label);
+  fixture.scene.Wake(word);
+  word.SetActive(false);
+  auto popUp = [&word] {
+    word.SetActive(false);
+    word.SetActive(true);
+  };
+
+  DropThrough(baskets[0], *ball);
+  popUp();
+  EXPECT_EQ(label.text(), "SWISH!");
+  const Color32 cleanColour = label.color();
+  Text* cleanPoints = baskets[0].points->label();
+  ASSERT_NE(cleanPoints, nullptr);
+  EXPECT_EQ(cleanPoints->text(), "+300");
+  EXPECT_GE(cleanPoints->setup.fontSize, 100.0f) << "big enough to read from afar";
+  EXPECT_EQ(services.haptics.pulses, std::vector<HapticPulse>{HapticPulse::Score});
+
+  Advance(2.1);
+  baskets[1].rim->OnCollisionEnter(*ball);
+  DropThrough(baskets[1], *ball);
+  popUp();
+  EXPECT_NE(label.text(), "SWISH!") << "SWISH! is for a clean shot only";
+  EXPECT_NE(label.color(), cleanColour);
+  Text* rimPoints = baskets[1].points->label();
+  ASSERT_NE(rimPoints, nullptr);
+  EXPECT_EQ(rimPoints->text(), "+150");
+  EXPECT_NE(rimPoints->color(), cleanPoints->color());
+  EXPECT_EQ(services.haptics.Count(HapticPulse::RimScore), 1);
+
+  // The points rise and go, label and all; with haptics off nothing more is felt.
+  Advance(1.3);
+  EXPECT_FALSE(baskets[1].scoreText->activeSelf());
+  EXPECT_FALSE(rimPoints->gameObject().activeSelf());
+  GameManager::tapticStatus = false;
+  Advance(2.1);
+  DropThrough(baskets[2], *ball);
+  EXPECT_EQ(services.haptics.pulses.size(), 2u);
 }
 
 TEST_F(PlayerShotsTest, InARaceABasketCountsOnlyTheFirstScoreAndOnlyAfterTheUpperVolume) {
