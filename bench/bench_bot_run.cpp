@@ -13,13 +13,8 @@
 #include <sstream>
 #include <vector>
 
-#include "app/CanvasFont.h"
-#include "app/ServiceSet.h"
-#include "app/bot/PlaySession.h"
-#include "content/GameScene.h"
+#include "bench/BotRun.h"
 #include "platform/scene/Scene.h"
-#include "platform/services/Random.h"
-#include "platform/ui/Canvas.h"
 
 namespace swish {
 namespace {
@@ -54,22 +49,9 @@ void BM_BotPlaysTenMinutes(benchmark::State& state) {
   const std::filesystem::path dir =
       std::filesystem::temp_directory_path() / ("swishline-bench-bot-" + std::to_string(getpid()));
   for (auto _ : state) {
-    std::filesystem::remove_all(dir);
-    Options options;
-    options.headless = false;  // the session counts the levels without printing them
-    options.play.autoplay = true;
-    options.play.skill = 0.8;
-    options.seed = 1;
-    std::string error;
-    const std::unique_ptr<PlaySession> session = PlaySession::Open(options, 1, error);
-    Random::Seed(session->seed());
-    ServiceSet services(dir.string());
-    Scene scene(session->Watch(services.services()));
-    Canvas::Add(scene, ChooseCanvasFont("", FontAtlas::FindSystemFont(), std::cerr));
-    BuildGameScene(scene);
-    scene.Start();
-    session->Begin(scene);
-    scene.SetTiming(true);
+    bench::BotRun run(dir);
+    Scene& scene = run.scene;
+    PlaySession* const session = run.session.get();
 
     const long long frames = static_cast<long long>(kSeconds * 60);
     // Sized and zero-filled up front rather than reserved: a reservation this large is mapped

@@ -69,6 +69,10 @@ class PhysicsWorld : public SceneSystem {
 
   Scene& scene() const { return *scene_; }
 
+  // The Bullet world underneath, read-only: for benchmarks that set the same bodies in a bare
+  // Bullet world beside it. The game itself reaches physics only through the components.
+  const btDiscreteDynamicsWorld& bullet() const { return dynamics(); }
+
  private:
   friend class Collider;
   friend class Rigidbody;
