@@ -5,27 +5,35 @@
 #include <variant>
 
 #include "app/CanvasFont.h"
-#include "app/CommandLine.h"
-#include "app/DesktopHost.h"
 #include "app/HeadlessHost.h"
-#include "app/InstanceLock.h"
-#include "app/ServiceSet.h"
-#include "app/bot/PlaySession.h"
 #include "content/GameScene.h"
-#include "platform/scene/Scene.h"
 #include "platform/services/Random.h"
 #include "platform/ui/Canvas.h"
+#ifdef __EMSCRIPTEN__
+#include "app/WebHost.h"
+#else
+#include "app/DesktopHost.h"
+#endif
 
 namespace swish {
+
+GameRun::GameRun(Options asked, std::unique_ptr<PlaySession> opened, InstanceLock taken)
+    : options(std::move(asked)),
+      session(std::move(opened)),
+      lock(std::move(taken)),
+      services(ServiceSet::DataDirectory(options.dataDir)),
+      scene(session->Watch(services.services())) {
+  services.ShowDebugLines(options.verbose);
+}
 
 int RunApplication(int argc, const char* const* argv) {
   ParsedCommandLine parsed = ParseCommandLine(argc, argv);
   if (auto* exit = std::get_if<ExitNow>(&parsed)) return exit->code;
-  const Options& options = std::get<Options>(parsed);
+  Options& options = std::get<Options>(parsed);
 
   // Before the store is opened: a replay that cannot be read stops the program here.
   std::string error;
-  const std::unique_ptr<PlaySession> session = PlaySession::Open(
+  std::unique_ptr<PlaySession> session = PlaySession::Open(
       options,
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()),
       error);
@@ -41,16 +49,18 @@ int RunApplication(int argc, const char* const* argv) {
     std::cerr << "swishline: " << error << "\n";
     return 2;
   }
-  // Declared before the scene, so the services outlive every component that uses them.
-  ServiceSet services(dataDir);
-  services.ShowDebugLines(options.verbose);
-  Scene scene(session->Watch(services.services()));
-  Canvas::Add(scene, ChooseCanvasFont(options.font, FontAtlas::FindSystemFont(), std::cerr));
+  auto run = std::make_unique<GameRun>(std::move(options), std::move(session), std::move(lock));
+  Scene& scene = run->scene;
+  Canvas::Add(scene, ChooseCanvasFont(run->options.font, FontAtlas::FindSystemFont(), std::cerr));
   BuildGameScene(scene);
   scene.Start();
-  session->Begin(scene);
-  return options.headless ? RunHeadless(options, scene, *session)
-                          : RunDesktop(options, scene, *session);
+  run->session->Begin(scene);
+  if (run->options.headless) return RunHeadless(run->options, scene, *run->session);
+#ifdef __EMSCRIPTEN__
+  return RunWeb(std::move(run));
+#else
+  return RunDesktop(run->options, scene, *run->session);
+#endif
 }
 
 }  // namespace swish

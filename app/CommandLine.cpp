@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/services/AppVersion.h"
+#include "platform/services/FloatText.h"
 
 namespace swish {
 
@@ -68,10 +69,8 @@ std::optional<T> WholeNumber(std::string_view text, T low, T high) {
 }
 
 std::optional<double> Seconds(std::string_view text) {
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (text.empty() || error != std::errc{} || end != text.data() + text.size() ||
-      !std::isfinite(value) || value <= 0.0 || value > kMaxSeconds)
+  const std::optional<double> value = ReadDouble(text);
+  if (!value || !std::isfinite(*value) || *value <= 0.0 || *value > kMaxSeconds)
     return std::nullopt;
   return value;
 }

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/HostMusic.h"
 #include "content/audio/CueSounds.h"
 #include "content/audio/EnvironmentSongs.h"
 #include "platform/audio/AudioSwitchStore.h"
-#include "platform/audio/FluidSynthMusic.h"
 #include "platform/services/AppVersion.h"
 
 namespace swish {
@@ -41,13 +41,10 @@ ServiceSet::ServiceSet(const std::string& dataDir) {
   // The sounds are made and the soundfont read only once a host attaches an output, after the
   // first frame.
   audio_ = std::make_unique<Audio>(nullptr, AudioSwitchStore::Open(settings_->Path(), &log_));
-  audio_->LoadMusicLater(
-      [](std::string& why) -> std::unique_ptr<MusicSource> {
-        return FluidSynthMusic::Load(Soundfonts(), why);
-      },
-      [this](const std::string& why) {
-        log_.Info("audio: " + why + "; the game plays without music");
-      });
+  audio_->LoadMusicLater([](std::string& why) { return LoadHostMusic(why); },
+                         [this](const std::string& why) {
+                           log_.Info("audio: " + why + "; the game plays without music");
+                         });
   AddCueSounds(*audio_);
   AddEnvironmentSongs(*audio_);
 }
@@ -64,11 +61,6 @@ Services ServiceSet::services() {
   services.audio = audio_.get();
   services.appVersion = kAppVersion;
   return services;
-}
-
-std::vector<std::string> ServiceSet::Soundfonts() {
-  const std::string chosen = Variable("SWISHLINE_SOUNDFONT");
-  return chosen.empty() ? FluidSynthMusic::SystemSoundfonts() : std::vector<std::string>{chosen};
 }
 
 std::string ServiceSet::DataDirectory(const std::string& option) {

@@ -2,12 +2,11 @@
 // ServiceSet: the platform services of one run of the program. The host creates it before the
 // scene and keeps it until the scene is gone: the log on standard error, the settings store
 // (progress.db) and analytics (analytics.jsonl) in the data folder, number formats in the
-// user's locale, haptics, and the audio service with the game's sounds and music (the
-// soundfont from the system, the sound and music switches from progress.db). The sounds and
+// user's locale, haptics, and the audio service with the game's sounds, the build's music
+// (HostMusic.h) and the sound and music switches from progress.db. The sounds and
 // the music are only declared here: they are made when a host attaches an output.
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/audio/Audio.h"
 #include "platform/scene/Services.h"
@@ -35,10 +34,6 @@ class ServiceSet {
   // Standard error shows the log's debug lines too (--verbose); otherwise only what a player
   // needs to hear.
   void ShowDebugLines(bool show) { stderrSink_.ShowDebugLines(show); }
-
-  // The soundfonts the music may use: $SWISHLINE_SOUNDFONT alone when it is set, else the
-  // system's General MIDI soundfonts.
-  static std::vector<std::string> Soundfonts();
 
   // --data-dir when given, else $XDG_DATA_HOME/swishline, else ~/.local/share/swishline.
   static std::string DataDirectory(const std::string& option);

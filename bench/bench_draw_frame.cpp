@@ -4,7 +4,6 @@
 // time includes glFinish, so a software rasteriser's work is counted, not only its queueing.
 // Needs a display (run it under xvfb-run on a machine without one); without one it is skipped.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <string>
 
@@ -17,6 +16,7 @@
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/TextMesh.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/scene/GameObject.h"

@@ -4,8 +4,11 @@
 #include <cmath>
 #include <fstream>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
+
+#include "platform/services/FloatText.h"
 
 namespace swish {
 
@@ -18,11 +21,7 @@ constexpr int kVersion = 1;
 constexpr int kMaxScreenSide = 1 << 15;
 constexpr std::int64_t kMaxFingerId = std::int64_t{1} << 48;
 
-std::string Number(float value) {
-  char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  return std::string(buffer, result.ptr);
-}
+std::string Number(float value) { return ShortestText(value); }
 
 template <typename T>
 bool ReadNumber(const std::string& word, T& value) {
@@ -33,7 +32,10 @@ bool ReadNumber(const std::string& word, T& value) {
 }
 
 bool ReadFinite(const std::string& word, float& value) {
-  return ReadNumber(word, value) && std::isfinite(value);
+  const std::optional<float> read = ReadFloat(word);
+  if (!read || !std::isfinite(*read)) return false;
+  value = *read;
+  return true;
 }
 
 const char* KindName(PointerEvent::Kind kind) {

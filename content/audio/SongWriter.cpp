@@ -1,8 +1,11 @@
 #include "content/audio/SongWriter.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 #include <string>
+
+#include "platform/services/FloatText.h"
 
 namespace swish {
 
@@ -37,11 +40,9 @@ double SongWriter::Line(int channel, double beat, std::string_view notes, int ve
     const std::size_t colon = token.find(':');
     if (colon == std::string_view::npos)
       throw std::invalid_argument("no length: " + std::string(token));
-    double beats = 0.0;
-    const std::string_view length = token.substr(colon + 1);
-    const auto [end, error] = std::from_chars(length.data(), length.data() + length.size(), beats);
-    if (error != std::errc() || end != length.data() + length.size() || beats <= 0.0)
-      throw std::invalid_argument("bad length: " + std::string(token));
+    const std::optional<double> read = ReadDouble(token.substr(colon + 1));
+    if (!read || !(*read > 0.0)) throw std::invalid_argument("bad length: " + std::string(token));
+    const double beats = *read;
     const std::string_view name = token.substr(0, colon);
     if (name != "-") song_.Add(channel, beat, beats * 0.95, NoteKey(name), velocity);
     beat += beats;

@@ -1,9 +1,9 @@
 #include "platform/services/JsonText.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 
+#include "platform/services/FloatText.h"
 #include "platform/services/Utf8.h"
 
 namespace swish {
@@ -42,10 +42,9 @@ void AppendJsonNumber(std::string& out, double value) {
     out.append("null");
     return;
   }
-  char buffer[32];
-  const std::string_view text(buffer, std::to_chars(buffer, buffer + sizeof buffer, value).ptr);
+  const std::string text = ShortestText(value);
   out.append(text);
-  if (text.find_first_of(".e") == std::string_view::npos) out.append(".0");
+  if (text.find_first_of(".e") == std::string::npos) out.append(".0");
 }
 
 }  // namespace swish

@@ -1,125 +1,16 @@
 #include "platform/services/NumberFormatter.h"
 
-#include <unicode/locid.h>
-#include <unicode/numberformatter.h>
-#include <unicode/ures.h>
-
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+
+#include "platform/services/FloatText.h"
 
 namespace swish {
-
-namespace {
-
-namespace number = icu::number;
-
-constexpr const char* kFallbackLocale = "en_US";
-
-// "de_DE.UTF-8" or "de_DE@euro" -> "de_DE"; the C locale has no language, so it means en_US.
-std::string FromPosixName(std::string_view name) {
-  name = name.substr(0, name.find_first_of(".@"));
-  if (name.empty() || name == "C" || name == "POSIX") return kFallbackLocale;
-  return std::string(name);
-}
-
-std::string LocaleFromEnvironment() {
-  // The order in which the C library itself looks for the numeric locale.
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return FromPosixName(value);
-  }
-  return kFallbackLocale;
-}
-
-// ICU answers any well-formed name, with its root data for one it has no data for.
-bool IcuHasDataFor(const icu::Locale& locale) {
-  if (locale.isBogus() || *locale.getLanguage() == '\0') return false;
-  UErrorCode status = U_ZERO_ERROR;
-  UResourceBundle* bundle = ures_open(nullptr, locale.getName(), &status);
-  ures_close(bundle);
-  return U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING;
-}
-
-class IcuNumberFormatter final : public NumberFormatter {
- public:
-  explicit IcuNumberFormatter(const icu::Locale& locale) : name_(locale.getName()) {
-    // .NET rounds a tie away from zero, which ICU calls half-up.
-    const number::LocalizedNumberFormatter base =
-        number::NumberFormatter::withLocale(locale).roundingMode(UNUM_ROUND_HALFUP);
-    const number::LocalizedNumberFormatter plain = base.grouping(UNUM_GROUPING_OFF);
-    // ",": group by the locale's separator and sizes, from the first thousand on as .NET does
-    // (ICU's default would leave 9999 ungrouped in locales like es or pl).
-    grouped_ = base.grouping(UNUM_GROUPING_ON_ALIGNED).precision(number::Precision::integer());
-    oneDecimal_ = plain.precision(number::Precision::maxFraction(1));
-    fiveDigits_ = plain.precision(number::Precision::integer())
-                      .integerWidth(number::IntegerWidth::zeroFillTo(5));
-    fixed_ = plain.precision(number::Precision::fixedFraction(2));
-    general_ = plain.precision(number::Precision::unlimited());
-    // .NET's general form switches to an exponent for very large and very small magnitudes.
-    generalScientific_ = general_.notation(number::Notation::scientific());
-  }
-
-  using NumberFormatter::Format;
-  std::string Format(double value, std::string_view pattern) const override {
-    UErrorCode status = U_ZERO_ERROR;
-    const icu::UnicodeString text =
-        For(pattern, value).formatDouble(value, status).toString(status);
-    if (U_FAILURE(status)) return Plain(value);
-    std::string out;
-    text.toUTF8String(out);
-    return out;
-  }
-
-  const std::string& LocaleName() const override { return name_; }
-
- private:
-  const number::LocalizedNumberFormatter& For(std::string_view pattern, double value) const {
-    if (pattern == "#,0") return grouped_;
-    if (pattern == "0.#") return oneDecimal_;
-    if (pattern == "00000") return fiveDigits_;
-    if (pattern == "f" || pattern == "F") return fixed_;
-    // "" and any pattern the game does not use: the general form.
-    const double magnitude = std::fabs(value);
-    if (std::isfinite(value) && magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5))
-      return generalScientific_;
-    return general_;
-  }
-
-  // Only when ICU itself fails (out of memory): the shortest C form.
-  static std::string Plain(double value) {
-    char buffer[32];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-    return std::string(buffer, end);
-  }
-
-  std::string name_;
-  number::LocalizedNumberFormatter grouped_;
-  number::LocalizedNumberFormatter oneDecimal_;
-  number::LocalizedNumberFormatter fiveDigits_;
-  number::LocalizedNumberFormatter fixed_;
-  number::LocalizedNumberFormatter general_;
-  number::LocalizedNumberFormatter generalScientific_;
-};
-
-}  // namespace
 
 std::string NumberFormatter::Format(float value, std::string_view pattern) const {
   if (!std::isfinite(value)) return Format(static_cast<double>(value), pattern);
   // The shortest digits of the float, read as a double: the double nearest to that decimal,
   // whose own shortest digits are the same.
-  char digits[32];
-  const auto written = std::to_chars(digits, digits + sizeof digits, value);
-  double nearest = 0.0;
-  std::from_chars(digits, written.ptr, nearest);
-  return Format(nearest, pattern);
-}
-
-std::unique_ptr<NumberFormatter> NumberFormatter::ForLocale(std::string_view locale) {
-  const std::string name = locale.empty() ? LocaleFromEnvironment() : FromPosixName(locale);
-  icu::Locale chosen(name.c_str());
-  if (!IcuHasDataFor(chosen)) chosen = icu::Locale(kFallbackLocale);
-  return std::make_unique<IcuNumberFormatter>(chosen);
+  return Format(*ReadDouble(ShortestText(value)), pattern);
 }
 
 }  // namespace swish

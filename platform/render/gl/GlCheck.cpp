@@ -1,10 +1,10 @@
 #include "platform/render/gl/GlCheck.h"
 
 #ifndef NDEBUG
-#include <epoxy/gl.h>
-
 #include <stdexcept>
 #include <string>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace swish {
 

@@ -11,7 +11,7 @@ namespace swish {
 
 namespace {
 
-const char* const kVertexShader = R"(#version 330 core
+const char* const kVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -47,9 +47,7 @@ void main() {
 }
 )";
 
-std::string FragmentShader() {
-  return std::string("#version 330 core\n") + kFogGlsl + kFragmentBody;
-}
+std::string FragmentShader() { return std::string(kFogGlsl) + kFragmentBody; }
 
 // How far the anchor moves a box of `width` x `height` (y up, origin at the top left).
 Vec2 AnchorOffset(TextAnchor anchor, float width, float height) {

@@ -1,9 +1,9 @@
 #pragma once
 // GlFontTexture: the UI font atlas as a one-channel texture, uploaded again whenever the atlas
 // has grown (its Revision() changed).
-#include <epoxy/gl.h>
-
 #include <cstdint>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace swish {
 

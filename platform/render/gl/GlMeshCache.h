@@ -1,13 +1,12 @@
 #pragma once
 // GlMeshCache: each Mesh's vertex and index buffers on the GPU, uploaded on first draw and
 // released once the mesh itself is gone. Meshes are not changed after they are first drawn.
-#include <epoxy/gl.h>
-
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/gl/GlApi.h"
 
 namespace swish {
 

@@ -87,13 +87,11 @@ void main() {
 )";
 
 std::string VertexShader() {
-  return std::string("#version 330 core\n#define BONE_COUNT ") + std::to_string(kMaxBones) + "\n" +
-         kFogGlsl + kVertexBody;
+  return std::string("#define BONE_COUNT ") + std::to_string(kMaxBones) + "\n" + kFogGlsl +
+         kVertexBody;
 }
 
-std::string FragmentShader() {
-  return std::string("#version 330 core\n") + kFogGlsl + kFragmentBody;
-}
+std::string FragmentShader() { return std::string(kFogGlsl) + kFragmentBody; }
 
 int PatternCode(MaterialPattern pattern) {
   switch (pattern) {

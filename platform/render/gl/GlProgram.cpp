@@ -26,7 +26,9 @@ std::string InfoLog(GLuint object, bool isProgram) {
 
 GLuint CompileStage(GLenum stage, const char* source, const std::string& name) {
   const GLuint shader = glCreateShader(stage);
-  glShaderSource(shader, 1, &source, nullptr);
+  // Every shader is written for the one GLSL header of the build's OpenGL.
+  const char* const parts[] = {kGlslHeader, source};
+  glShaderSource(shader, 2, parts, nullptr);
   glCompileShader(shader);
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);

@@ -1,11 +1,11 @@
 #pragma once
 // GlProgram: a linked vertex + fragment shader pair with its uniforms looked up by name. What
-// is set on every draw is looked up once (Uniform) and set by its location.
-#include <epoxy/gl.h>
-
+// is set on every draw is looked up once (Uniform) and set by its location. The sources start
+// below the GLSL header (GlApi.h), which the program puts in front of them.
 #include <string>
 #include <unordered_map>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/scene/Math.h"
 
 namespace swish {

@@ -1,7 +1,8 @@
 #include "platform/render/gl/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include <stdexcept>
 
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlCheck.h"
 #include "platform/scene/Scene.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +10,15 @@
 namespace swish {
 
 GlRenderer::GlRenderer() { CheckGl("renderer set-up"); }
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string& error) {
+  try {
+    return std::make_unique<GlRenderer>();
+  } catch (const std::runtime_error& e) {
+    error = e.what();
+    return nullptr;
+  }
+}
 
 void GlRenderer::DrawScene(Scene& scene, int width, int height) {
   GatherRenderFrame(

@@ -3,6 +3,7 @@
 // main camera's background colour), the lit meshes with their patterns and fog, contact
 // shadows, lines, particles and 3D text, then the UI of the scene's Canvas on top.
 #include <memory>
+#include <string>
 
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/GlEffectsPass.h"
@@ -18,8 +19,10 @@ struct UiDrawList;
 
 class GlRenderer {
  public:
-  // Needs a current OpenGL 3.3 core context. Throws std::runtime_error with the reason when a
-  // shader does not build.
+  // Needs a current OpenGL 3.3 core (or WebGL 2) context. Null, with the reason in `error`,
+  // when a shader does not build.
+  static std::unique_ptr<GlRenderer> Create(std::string& error);
+  // As Create, but throws std::runtime_error with the reason.
   GlRenderer();
 
   // Gathers the scene's live renderers and its Canvas (if it has one) and draws them into a

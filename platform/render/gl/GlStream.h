@@ -1,11 +1,11 @@
 #pragma once
 // GlStream: a vertex array whose vertices and indices are rewritten every frame (lines,
 // particles, text, UI). Attributes are described once; Upload replaces the contents.
-#include <epoxy/gl.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace swish {
 

@@ -1,7 +1,10 @@
 #include "platform/render/gl/GlWindow.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
+#include "platform/render/gl/GlApi.h"
 
 namespace swish {
 
@@ -21,26 +24,38 @@ std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::st
   }
 
   std::unique_ptr<GlWindow> window(new GlWindow());
+#ifdef __EMSCRIPTEN__
+  // WebGL 2: SDL refuses any other context attributes in the browser.
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  constexpr const char* kContext = "no WebGL 2 context";
+#else
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  constexpr const char* kContext = "no OpenGL 3.3 core context";
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_OPENGL;
+  if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
   window->window_ = SDL_CreateWindow(options.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      options.width, options.height, flags);
   if (!window->window_) return fail("cannot open a window");
   window->context_ = SDL_GL_CreateContext(window->window_);
-  if (!window->context_) return fail("no OpenGL 3.3 core context");
+  if (!window->context_) return fail(kContext);
   // Adaptive vsync first: it tears rather than halving the rate on a late frame.
   window->vsync_ =
       options.vsync && (SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0);
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
+#ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
     if (error) *error = "no OpenGL 3.3 core context (the driver offers less)";
     return nullptr;
   }
+#endif
   return window;
 }
 
@@ -53,7 +68,12 @@ GlWindow::~GlWindow() {
 }
 
 void GlWindow::DrawableSize(int& width, int& height) const {
+#ifdef __EMSCRIPTEN__
+  // The canvas's back buffer, which the web host sizes at the page's pixel ratio.
+  emscripten_get_canvas_element_size("#canvas", &width, &height);
+#else
   SDL_GL_GetDrawableSize(window_, &width, &height);
+#endif
 }
 
 void GlWindow::Present() { SDL_GL_SwapWindow(window_); }

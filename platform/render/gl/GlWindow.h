@@ -1,6 +1,7 @@
 #pragma once
-// GlWindow: an SDL2 window with a current OpenGL 3.3 core context, the only way this program
-// opens a window. The desktop host, the screenshot tests and the draw benchmark use it.
+// GlWindow: an SDL2 window with a current OpenGL 3.3 core context (WebGL 2 in the browser: the
+// page's canvas), the only way this program opens a window. The hosts, the screenshot tests
+// and the draw benchmark use it.
 #include <memory>
 #include <string>
 
@@ -14,11 +15,15 @@ struct GlWindowOptions {
   int height = 960;
   bool resizable = true;
   bool vsync = true;
+  // The back buffer at the display's pixels rather than the window's units. The web host sizes
+  // the canvas's back buffer itself.
+  bool highDpi = true;
 };
 
 class GlWindow {
  public:
-  // Null, with the reason in `error`, when there is no display or no OpenGL 3.3 core context.
+  // Null, with the reason in `error`, when there is no display or no OpenGL 3.3 core context
+  // (WebGL 2).
   static std::unique_ptr<GlWindow> Open(const GlWindowOptions& options, std::string* error);
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;

@@ -1,6 +1,5 @@
 #include "platform/render/gl/Screenshot.h"
 
-#include <epoxy/gl.h>
 #include <stb_image_write.h>
 
 #include <algorithm>
@@ -8,6 +7,8 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+#include "platform/render/gl/GlApi.h"
 
 namespace swish {
 

@@ -1,0 +1,176 @@
+#include "app/FrameLoop.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include "app/bot/PlaySession.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/SdlSpeakers.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlWindow.h"
+#include "platform/render/gl/Screenshot.h"
+#include "platform/scene/Scene.h"
+#include "platform/services/Log.h"
+#include "platform/services/SdlHaptics.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/time/Time.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/SdlTextEditing.h"
+
+namespace swish {
+
+// Services the window provides for as long as it is open, put back as they were after.
+class WindowServices {
+ public:
+  explicit WindowServices(Scene& scene) : scene_(scene), previous_(scene.services().haptics) {
+    scene.services().haptics = &haptics_;
+    if (Audio* audio = scene.services().audio)
+      speakers_ = std::make_unique<SdlSpeakers>(*audio, scene.services().log);
+  }
+  WindowServices(const WindowServices&) = delete;
+  WindowServices& operator=(const WindowServices&) = delete;
+  ~WindowServices() { scene_.services().haptics = previous_; }
+
+  // Minimised: the sound holds, and goes on where it was when the window is back. Called on
+  // every step, it also hears how the opening of the sound output went.
+  void SetHidden(bool hidden) {
+    if (!speakers_) return;
+    speakers_->Poll();
+    speakers_->SetPaused(hidden);
+  }
+
+ private:
+  Scene& scene_;
+  Haptics* previous_;
+  SdlHaptics haptics_;
+  std::unique_ptr<SdlSpeakers> speakers_;
+};
+
+std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
+                                           PlaySession& session, const GlWindowOptions& window,
+                                           std::string& error) {
+  std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
+  std::string why;
+  loop->window_ = GlWindow::Open(window, &why);
+  if (!loop->window_) {
+    error = "no display: run with --headless (" + why + ")";
+    return nullptr;
+  }
+  loop->renderer_ = GlRenderer::Create(why);
+  if (!loop->renderer_) {
+    error = "cannot draw: " + why;
+    return nullptr;
+  }
+  loop->services_ = std::make_unique<WindowServices>(scene);
+  loop->input_ = session.TakesPlayerInput() ? &Input::Of(scene) : nullptr;
+  RenderWorld::Of(scene);
+  RenderSettings::Of(scene);
+  loop->frameLimit_ = session.FrameLimit(FrameLimit(options));
+  loop->last_ = SDL_GetPerformanceCounter();
+  return loop;
+}
+
+FrameLoop::FrameLoop(const Options& options, Scene& scene, PlaySession& session)
+    : options_(options), scene_(scene), session_(session) {}
+
+FrameLoop::~FrameLoop() = default;
+
+void FrameLoop::HandleEvent(const SDL_Event& event) {
+  if (event.type == SDL_QUIT) state_.quit = true;
+  if (event.type == SDL_WINDOWEVENT) {
+    switch (event.window.event) {
+      case SDL_WINDOWEVENT_CLOSE:
+        state_.quit = true;
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+      case SDL_WINDOWEVENT_HIDDEN:
+        state_.hidden = true;
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        if (state_.hidden) state_.clockStale = true;
+        state_.hidden = false;
+        break;
+      default:
+        break;
+    }
+  }
+  // Pointer, touch and text events go to the game's input, unless it plays a recording.
+  if (!input_) return;
+  int width = 0, height = 0, drawableWidth = 0, drawableHeight = 0;
+  SDL_GetWindowSize(window_->window(), &width, &height);
+  window_->DrawableSize(drawableWidth, drawableHeight);
+  const Vec2 drawable(static_cast<float>(drawableWidth), static_cast<float>(drawableHeight));
+  const Vec2 windowToPixels = width > 0 && height > 0 ? drawable / Vec2(static_cast<float>(width),
+                                                                        static_cast<float>(height))
+                                                      : Vec2(1.0f);
+  FeedSdlEvent(event, *input_, windowToPixels, drawable);
+  FeedSdlEditingKey(event, *input_);
+}
+
+FrameLoop::Step FrameLoop::RunStep() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
+  if (state_.quit) return Step::kDone;
+  services_->SetHidden(state_.hidden);
+  if (state_.hidden) {
+    // Nobody waits for a frame while hidden, so the store checkpoints now.
+    if (SettingsStore* store = scene_.services().settings) store->Checkpoint();
+    return Step::kHidden;
+  }
+  int width = 0, height = 0;
+  window_->DrawableSize(width, height);
+  // No area to draw in (some window managers say so instead of minimising): no frames either.
+  if (width <= 0 || height <= 0) {
+    state_.clockStale = true;
+    return Step::kNoArea;
+  }
+  if (state_.clockStale) {
+    last_ = SDL_GetPerformanceCounter();
+    state_.clockStale = false;
+  }
+
+  const Uint64 now = SDL_GetPerformanceCounter();
+  const double dt = std::min(
+      static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()),
+      double{Time::kLongestFrame});
+  last_ = now;
+  Canvas* canvas = scene_.GetSystem<Canvas>();
+  if (canvas) canvas->SetScreenSize(width, height);
+  const float seconds = session_.BeforeFrame(frame_, static_cast<float>(dt));
+  scene_.Frame(seconds);
+  const bool goOn = session_.AfterFrame(frame_, seconds);
+  if (canvas) SyncSdlTextInput(*canvas);
+  renderer_->DrawScene(scene_, width, height);
+
+  ++frame_;
+  const bool lastFrame = frameLimit_ && frame_ >= *frameLimit_;
+  if (lastFrame && !options_.screenshot.empty()) {
+    std::string error;
+    if (!WritePng(options_.screenshot, width, height, ReadFramePixels(width, height), &error)) {
+      std::cerr << "swishline: " << error << "\n";
+      screenshotFailed_ = true;
+      return Step::kDone;
+    }
+  }
+  window_->Present();
+  return goOn && !lastFrame ? Step::kDrawn : Step::kDone;
+}
+
+void FrameLoop::WaitWhileHidden() {
+  SDL_Event event;
+  while (state_.hidden && !state_.quit && SDL_WaitEvent(&event)) HandleEvent(event);
+}
+
+int FrameLoop::TargetFrameRate() const { return scene_.time().TargetFrameRate(); }
+
+int FrameLoop::Finish() { return screenshotFailed_ ? 1 : session_.End(frame_); }
+
+}  // namespace swish

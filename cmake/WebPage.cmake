@@ -1,0 +1,30 @@
+# The page: the game linked as swishline.js + swishline.wasm, its data file (the font, at the
+# path the game looks for it), and web/'s page, style and loader beside them, in
+# SWISHLINE_WEB_OUT (build-web/ from scripts/web).
+set(SWISHLINE_WEB_OUT "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the page is assembled")
+set(_font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+
+set_target_properties(swishline PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SWISHLINE_WEB_OUT})
+target_link_options(
+  swishline PRIVATE
+  # WebGL 2 is OpenGL ES 3.0, which the renderer's GLSL 3.00 ES shaders need.
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web
+  # The loader (web/loader.js) starts the game once the page has its canvas.
+  -sEXPORT_NAME=createSwishline -sMODULARIZE=1 -sEXIT_RUNTIME=0
+  -sEXPORTED_RUNTIME_METHODS=callMain -sINVOKE_RUN=0
+  # SDL's browser audio calls dynCall, which nothing else pulls in, and a helper that emscripten
+  # 3.1.6 does not have (web/sdl-audio.js). The list is in a file: its '$' outlives no quoting.
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
+  --pre-js ${CMAKE_SOURCE_DIR}/web/sdl-audio.js
+  --preload-file ${_font}@${_font})
+set_property(TARGET swishline APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sdl-audio.js
+                                                            ${CMAKE_SOURCE_DIR}/web/library-functions.json ${_font})
+
+# The page's own files, copied beside the game on every build.
+file(GLOB _page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+list(FILTER _page_files EXCLUDE REGEX "/(sdl-audio\\.js|library-functions\\.json)$")
+add_custom_target(swishline_page ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${SWISHLINE_WEB_OUT}
+  DEPENDS ${_page_files} VERBATIM)
+add_dependencies(swishline_page swishline)
