@@ -64,11 +64,7 @@ void Frame(void* argument) {
   emscripten_cancel_main_loop();
   const int code = run->loop->Finish();
   delete run;
-  EM_ASM(
-      {
-        if (Module.onGameEnd) Module.onGameEnd($0);
-      },
-      code);
+  TellPageGameEnded(code);
 }
 
 }  // namespace
