@@ -21,6 +21,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/scene/Scene.h"
@@ -38,20 +39,22 @@ constexpr float kLabelSize = 0.3f;
 // The boss's look, in none of the shop's outfits: a black kit with red trim and red shoes.
 constexpr Color32 kBossKit{34, 30, 44, 255};
 constexpr Color32 kBossTrim{226, 40, 56, 255};
+constexpr Color32 kRivalBall{196, 132, 98, 255};
 
 struct Looks {
   std::shared_ptr<const Mesh> silhouette, ring;
   std::shared_ptr<Material> ghost, ballSkin;
 };
 
-Looks MakeLooks(const KnifeShopManager& shop) {
+Looks MakeLooks() {
   Looks looks;
   looks.silhouette = std::make_shared<const Mesh>(MakeCapsule(0.3f, 1.75f, 10, 3));
   looks.ring = std::make_shared<const Mesh>(MakeTorus(0.42f, 0.035f, 20, 6));
   looks.ghost = MakeMaterial("OpponentLoading", {196, 204, 214, 255});
   looks.ghost->unlit = true;
-  // The classic ball of the catalogue; the player's balls wear the chosen skin instead.
-  looks.ballSkin = shop.GetBallMaterial(0);
+  // Plainer than any of the player's: no seams, a muted colour and no trail, so that the
+  // player's own ball, in its outfit's colours with its skin's trail, stands out among five.
+  looks.ballSkin = MakeMaterial("RivalBall", kRivalBall);
   return looks;
 }
 
@@ -66,7 +69,7 @@ GameObject& AddMesh(Scene& scene, const char* name, Transform& parent,
   return object;
 }
 
-// The same ball as the player's, resting in the rack until its thrower launches it.
+// The player's ball in the rivals' plain look, resting in the rack until its thrower launches it.
 BallPoolingController& MakeBall(Scene& scene, Transform& rack, const Looks& looks, int owner,
                                 int index) {
   GameObject& ball = BuildPlayerBall(scene, index, looks.ballSkin);
@@ -76,6 +79,9 @@ BallPoolingController& MakeBall(Scene& scene, Transform& rack, const Looks& look
   ball.transform().SetLocalPosition(Vec3(0.0f));
   auto& pooled = *ball.GetComponent<BallPoolingController>();
   pooled.ballId = owner;
+  if (ParticleSystem* trail = pooled.setup.ballParticles.get())
+    trail->gameObject().SetActive(false);
+  pooled.setup.ballParticles = {};
   return pooled;
 }
 
@@ -155,7 +161,7 @@ Opponent MakeOpponent(Scene& scene, const Seat& seat, const FigureLook& look, co
 
 OpponentsPart BuildOpponents(Scene& scene, const Ref<KnifeShopManager>& shop) {
   OpponentsPart part;
-  const Looks looks = MakeLooks(*shop);
+  const Looks looks = MakeLooks();
   // Dressed for the first race by the level build; until then in the classic outfit.
   const FigureLook classic{shop->GetShoesMaterials(0), shop->GetBodyMaterial(),
                            shop->GetClothMaterial(0)};

@@ -29,8 +29,9 @@ void BuildGamePanel(UiKit& kit, GameManager& manager) {
   s.multiplyText = RefTo(multiplier);
 
   s.scoreText = RefTo(kit.HeadLabel(
-      "ScoreText", in, RectTransform::At({0.5f, 0.0f}, {0.0f, 280.0f}, {720.0f, 170.0f}), "0",
+      "ScoreText", in, RectTransform::At({0.5f, 0.0f}, {0.0f, 280.0f}, {520.0f, 170.0f}), "0",
       150.0f));
+  BuildPlaceBadge(kit, manager, panel.transform());
   s.gameCanvas1 = RefTo(panel);
 }
 

@@ -8,6 +8,7 @@ namespace swish {
 
 class GameManager;
 class InputField;
+class Transform;
 
 namespace ui {
 
@@ -21,6 +22,8 @@ Ref<InputField> BuildMenuPanel(UiKit& kit, GameManager& manager);
 void BuildTutorialPanel(UiKit& kit, GameManager& manager);
 // A race: the score and the combo bar with its multiplier.
 void BuildGamePanel(UiKit& kit, GameManager& manager);
+// Beside the race's score, the player's place among the five racers.
+void BuildPlaceBadge(UiKit& kit, GameManager& manager, Transform& panel);
 // A duel: your score against the boss's, the countdown and the boss-fight banner.
 void BuildDuelPanel(UiKit& kit, GameManager& manager);
 // The lost level: score, best, the share of the track cleared, revive and back to menu.

@@ -9,37 +9,23 @@
 #include <string>
 #include <vector>
 
-#include "content/GameScene.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/TrajectoryRenderer.h"
 #include "game/progress/DataManager.h"
 #include "platform/input/InputScript.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/services/Random.h"
 #include "platform/ui/Text.h"
-#include "tests/game/GameServices.h"
+#include "tests/content/GameSceneTest.h"
 #include "tests/platform/scene/SceneFixture.h"
-#include "tests/support/GameStatics.h"
 
 namespace swish::testing {
 namespace {
 
 constexpr float kFrame = SceneFixture::kFrame;
 
-class ThrowPlayTest : public ::testing::Test {
+class ThrowPlayTest : public GameSceneTest {
  protected:
-  ThrowPlayTest() {
-    ResetGameStatics();
-    Random::Seed(7);
-    BuildGameScene(fx.scene);
-    fx.scene.Start();
-    fx.Step();
-    manager = fx.scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
-    player = fx.scene.FindWithTag("player")->GetComponent<PlayerController>();
-  }
-  ~ThrowPlayTest() override { ResetGameStatics(); }
-
   // Level 1 is a race: start it as the tutorial's button does.
   void StartRace() {
     manager->StartGame();
@@ -78,16 +64,6 @@ class ThrowPlayTest : public ::testing::Test {
     return best;
   }
   int Scores() const { return player->SuccessfullThrowCount(); }
-  // The opponents throw at the player's hoops; their balls are put away while one throw of the
-  // player's is measured.
-  void PutAwayOpponentsBalls() {
-    for (GameObject* ball : fx.scene.FindGameObjectsWithTag("enemyball")) ball->SetActive(false);
-  }
-
-  GameServices services;
-  SceneFixture fx{services.services()};
-  GameManager* manager = nullptr;
-  PlayerController* player = nullptr;
 };
 
 TEST_F(ThrowPlayTest, ALaunchedBallFollowsTheArcDrawnAtItsRelease) {

@@ -16,6 +16,8 @@
 #include "game/player/PlayerController.h"
 #include "game/progress/KnifeShopManager.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "tests/game/GameServices.h"
@@ -87,6 +89,27 @@ TEST_F(OpponentsPartTest, FourRivalsOnTheirLanesAndTheBossEachWithItsOwnNumbered
   }
   const float raceHeight = Thrower(0).setup.humanMesh->transform().LossyScale().y;
   EXPECT_GT(Thrower(4).setup.humanMesh->transform().LossyScale().y, 1.2f * raceHeight);
+}
+
+TEST_F(OpponentsPartTest, TheRivalsBallsArePlainerThanThePlayersAndLeaveNoTrail) {
+  PlayerController& player = *fixture.scene.FindWithTag("player")->GetComponent<PlayerController>();
+  std::vector<const Material*> playersLooks;
+  for (const Ref<GameObject>& ball : player.setup.balls) {
+    const auto* pooled = ball->GetComponent<BallPoolingController>();
+    ASSERT_NE(pooled->setup.ballParticles.get(), nullptr) << "the player's balls trail";
+    EXPECT_GT(pooled->setup.ballParticles->setup.ratePerSecond, 0.0f);
+    playersLooks.push_back(ball->GetComponent<MeshRenderer>()->materials().at(0).get());
+  }
+  for (int outfit = 0; outfit < 5; ++outfit)  // every outfit a race can give the player
+    playersLooks.push_back(player.setup.shopManager->GetBallMaterial(outfit).get());
+  for (GameObject* ball : fixture.scene.FindGameObjectsWithTag("enemyball")) {
+    const Material* look = ball->GetComponent<MeshRenderer>()->materials().at(0).get();
+    EXPECT_EQ(std::find(playersLooks.begin(), playersLooks.end(), look), playersLooks.end())
+        << "a ball of the player's look";
+    EXPECT_EQ(look->pattern, MaterialPattern::None) << "plain";
+    EXPECT_EQ(ball->GetComponent<BallPoolingController>()->setup.ballParticles.get(), nullptr)
+        << "no trail to start at a launch";
+  }
 }
 
 TEST_F(OpponentsPartTest, TheLevelBuildHidesTheRivalsAndDressesAndNamesThem) {

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "content/GameScene.h"
 #include "game/flow/GameManager.h"
 #include "game/opponents/EnemyController.h"
 #include "game/player/PlayerController.h"
@@ -21,12 +20,9 @@
 #include "platform/render/RenderFrame.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "platform/services/Random.h"
 #include "platform/ui/FontAtlas.h"
 #include "platform/ui/InputField.h"
-#include "tests/game/GameServices.h"
-#include "tests/platform/scene/SceneFixture.h"
-#include "tests/support/GameStatics.h"
+#include "tests/content/GameSceneTest.h"
 
 namespace swish::testing {
 namespace {
@@ -36,19 +32,9 @@ struct Size {
 };
 constexpr Size kPhone{540.0f, 960.0f}, kTallPhone{450.0f, 1000.0f}, kDesktop{1280.0f, 720.0f};
 
-class CameraViewTest : public ::testing::Test {
+class CameraViewTest : public GameSceneTest {
  protected:
-  CameraViewTest() {
-    ResetGameStatics();
-    Random::Seed(7);
-    BuildGameScene(fx.scene);
-    fx.scene.Start();
-    fx.Step();
-    manager = fx.scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
-    player = fx.scene.FindWithTag("player")->GetComponent<PlayerController>();
-    camera = Camera::Main(fx.scene);
-  }
-  ~CameraViewTest() override { ResetGameStatics(); }
+  CameraViewTest() { camera = Camera::Main(fx.scene); }
 
   // A race start, once the camera has swooped in and every rival has come out of its placeholder.
   void StartRace() {
@@ -69,10 +55,6 @@ class CameraViewTest : public ::testing::Test {
            pixel.z >= -1.0f && pixel.z <= 1.0f;
   }
 
-  GameServices services;
-  SceneFixture fx{services.services()};
-  GameManager* manager = nullptr;
-  PlayerController* player = nullptr;
   Camera* camera = nullptr;
 };
 
@@ -88,7 +70,7 @@ float Bend(const std::vector<Vec3>& pixels) {
 TEST_F(CameraViewTest, FromEveryStandingPointTheChargingArcBendsAndComesDownInThePicture) {
   manager->StartGame();
   fx.Step(90);
-  for (GameObject* ball : fx.scene.FindGameObjectsWithTag("enemyball")) ball->SetActive(false);
+  PutAwayOpponentsBalls();
   const TrajectoryRenderer& arc = *player->setup.Trajectory;
   for (std::size_t place = 0; place < 4; ++place) {
     SCOPED_TRACE("standing point " + std::to_string(place));
