@@ -59,10 +59,8 @@ GameObject& BuildSkinDisplay(ui::UiKit& kit, Transform& display, int id, const B
 }  // namespace
 
 Ref<FruitShopManager> BuildFruitShop(Scene& scene, const Ref<DataManager>& data) {
-  GameObject& holder = scene.CreateGameObject("FruitShopManager");
-  auto& shop = holder.AddComponent<FruitShopManager>();
+  auto& shop = AddShop<FruitShopManager>(scene, "FruitShopManager", data);
   FruitShopManager::Setup& setup = shop.setup;
-  setup.dataManager = data;
   for (const BallSkin& skin : MakeBallSkins()) {
     setup.skinNames.push_back(skin.name);
     setup.skinPrices.push_back(skin.price);
@@ -78,11 +76,7 @@ void BuildFruitShopPanel(ui::UiKit& kit, GameManager& game, FruitShopManager& sh
   const ShopPanelStyle style{
       "FruitShopCanvas", "BALL SKINS", "FruitShopBackButton", "FruitSkinButton", 4,
       kRowHeight,        false};
-  const ShopPanelParts parts =
-      BuildShopPanel(kit, style, items, s.dataManager, RefTo(game), SkinButtonsOf(shop));
-  s.coinCountText = parts.coinCountText;
-  s.greenOutlines = parts.outlines;
-  s.blackBlockers = parts.covers;
+  const ShopPanelParts parts = BuildShopPanel(kit, style, items, shop, RefTo(game));
 
   for (std::size_t id = 0; id < skins.size(); ++id)
     s.SkinImages.push_back(

@@ -24,10 +24,8 @@ constexpr float kFigureScale = 0.3f;
 }  // namespace
 
 Ref<KnifeShopManager> BuildKnifeShop(Scene& scene, const Ref<DataManager>& data) {
-  GameObject& holder = scene.CreateGameObject("KnifeShopManager");
-  auto& shop = holder.AddComponent<KnifeShopManager>();
+  auto& shop = AddShop<KnifeShopManager>(scene, "KnifeShopManager", data);
   KnifeShopManager::Setup& setup = shop.setup;
-  setup.dataManager = data;
   for (Outfit& outfit : MakeOutfits()) {
     setup.skinNames.push_back(outfit.name);
     setup.skinPrices.push_back(outfit.price);
@@ -52,11 +50,7 @@ void BuildKnifeShopPanel(ui::UiKit& kit, GameManager& game, KnifeShopManager& sh
   }
   const ShopPanelStyle style{
       "KnifeShopCanvas", "OUTFITS", "KnifeShopBackButton", "KnifeSkinButton", 4, kRowHeight, true};
-  const ShopPanelParts parts =
-      BuildShopPanel(kit, style, items, s.dataManager, RefTo(game), SkinButtonsOf(shop));
-  s.coinCountText = parts.coinCountText;
-  s.greenOutlines = parts.outlines;
-  s.blackBlockers = parts.covers;
+  const ShopPanelParts parts = BuildShopPanel(kit, style, items, shop, RefTo(game));
   s.skinNameObjects = parts.names;
 
   // The display figures stand on a stage kept in the panel's open display.

@@ -147,8 +147,12 @@ void BuildSlot(ui::UiKit& kit, Transform& grid, const ShopPanelStyle& style, int
 }  // namespace
 
 ShopPanelParts BuildShopPanel(ui::UiKit& kit, const ShopPanelStyle& style,
-                              const std::vector<ShopItem>& items, const Ref<DataManager>& data,
-                              const Ref<GameManager>& game, std::function<void(int)> onItem) {
+                              const std::vector<ShopItem>& items, ShopManager& shop,
+                              const Ref<GameManager>& game) {
+  ShopManager::Setup& shelf = shop.Shelf();
+  const std::function<void(int)> onItem = [target = RefTo(shop)](int id) {
+    if (ShopManager* s = target.get()) s->OnSkinButtonClick(id);
+  };
   ShopPanelParts parts;
   GameObject& panel = kit.Screen(style.canvasName);
   parts.canvas = RefTo(panel);
@@ -169,9 +173,12 @@ ShopPanelParts BuildShopPanel(ui::UiKit& kit, const ShopPanelStyle& style,
                 {0, 0, 0, 0}, 0)
            .transform();
   auto& tags = panel.AddComponent<PriceTags>();
-  tags.setup.dataManager = data;
+  tags.setup.dataManager = shelf.dataManager;
   for (std::size_t id = 0; id < items.size(); ++id)
     BuildSlot(kit, *grid, style, static_cast<int>(id), items[id], onItem, tags.setup, parts);
+  shelf.coinCountText = parts.coinCountText;
+  shelf.greenOutlines = parts.outlines;
+  shelf.blackBlockers = parts.covers;
   return parts;
 }
 

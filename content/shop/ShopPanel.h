@@ -11,13 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "game/progress/ShopManager.h"
 #include "platform/scene/Ref.h"
+#include "platform/scene/Scene.h"
 #include "platform/ui/Sprite.h"
 
 namespace swish {
 
 class Button;
-class DataManager;
 class GameManager;
 class GameObject;
 class Text;
@@ -57,18 +58,19 @@ struct ShopPanelParts {
   std::vector<Ref<Text>> names;
 };
 
-// The item buttons' action: the shop's OnSkinButtonClick, while the shop is there.
+// A shop of type `Shop` on an object of its own, named after it, reading `data`.
 template <typename Shop>
-std::function<void(int)> SkinButtonsOf(Shop& shop) {
-  return [target = RefTo(shop)](int id) {
-    if (Shop* s = target.get()) s->OnSkinButtonClick(id);
-  };
+Shop& AddShop(Scene& scene, const char* name, const Ref<DataManager>& data) {
+  auto& shop = scene.CreateGameObject(name).AddComponent<Shop>();
+  shop.setup.dataManager = data;
+  return shop;
 }
 
-// Builds the panel, hidden, under the canvas. `onItem(id)` runs when item `id`'s button is
-// tapped; the back button goes to the menu.
+// Builds `shop`'s panel, hidden, under the canvas, and gives the shop the panel's coin count,
+// outlines and covers. Item `id`'s button taps the shop's OnSkinButtonClick(id); the back button
+// goes to the menu.
 ShopPanelParts BuildShopPanel(ui::UiKit& kit, const ShopPanelStyle& style,
-                              const std::vector<ShopItem>& items, const Ref<DataManager>& data,
-                              const Ref<GameManager>& game, std::function<void(int)> onItem);
+                              const std::vector<ShopItem>& items, ShopManager& shop,
+                              const Ref<GameManager>& game);
 
 }  // namespace swish
