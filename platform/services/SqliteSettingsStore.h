@@ -38,6 +38,8 @@ class SqliteSettingsStore final : public SettingsStore {
   void Checkpoint() override;
   void SetPlayInProgress(bool playing) override;
   const std::string& Path() const override { return path_; }
+  // The checkpointer thread's finished rounds (WalCheckpointer::Rounds); 0 without one.
+  std::uint64_t CheckpointRounds() const { return checkpointer_ ? checkpointer_->Rounds() : 0; }
 
  private:
   SqliteSettingsStore(SqliteConnection db, std::string path, Log* log);

@@ -71,6 +71,11 @@ bool WalCheckpointer::Checkpoint() {
   return lastCheckpointComplete_;
 }
 
+std::uint64_t WalCheckpointer::Rounds() const {
+  std::lock_guard lock(mutex_);
+  return rounds_;
+}
+
 bool WalCheckpointer::Due() const {
   return checkpointsAsked_ > checkpointsDone_ ||
          (!playing_ && (playEnded_ || writesSinceCheckpoint_ >= writesPerCheckpoint_));
@@ -82,7 +87,10 @@ void WalCheckpointer::Run() {
     const bool due = wake_.wait_for(lock, idleDelay_, [this] { return stopping_ || Due(); });
     if (stopping_) return;
     // A quiet stretch outside play checkpoints whatever is left.
-    if (!due && (playing_ || writesSinceCheckpoint_ == 0)) continue;
+    if (!due && (playing_ || writesSinceCheckpoint_ == 0)) {
+      ++rounds_;
+      continue;
+    }
     const std::uint64_t asked = checkpointsAsked_;
     writesSinceCheckpoint_ = 0;
     playEnded_ = false;
@@ -95,6 +103,7 @@ void WalCheckpointer::Run() {
     lock.lock();
     checkpointsDone_ = asked;
     lastCheckpointComplete_ = result == SQLITE_OK && copiedFrames == logFrames;
+    ++rounds_;
     checkpointed_.notify_all();
   }
 }

@@ -36,6 +36,10 @@ class WalCheckpointer {
   // Checkpoints now, on the thread, everything committed before the call, and waits for it.
   // Answers whether the whole log was copied back (a reader elsewhere may hold part of it).
   bool Checkpoint();
+  // The thread's finished rounds: each time it woke (asked, by a write or when its idle delay
+  // ran out) and then checkpointed or found nothing due. A test that expects nothing to happen
+  // waits for rounds instead of for time.
+  std::uint64_t Rounds() const;
 
  private:
   WalCheckpointer(SqliteConnection db, const CheckpointPolicy& policy);
@@ -46,7 +50,7 @@ class WalCheckpointer {
   SqliteConnection db_;
   const int writesPerCheckpoint_;
   const std::chrono::milliseconds idleDelay_;
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable wake_;
   std::condition_variable checkpointed_;
   int writesSinceCheckpoint_ = 0;
@@ -55,6 +59,7 @@ class WalCheckpointer {
   std::uint64_t checkpointsAsked_ = 0;  // Checkpoint calls so far
   std::uint64_t checkpointsDone_ = 0;   // Checkpoint calls answered by a round started after them
   bool lastCheckpointComplete_ = true;
+  std::uint64_t rounds_ = 0;
   bool stopping_ = false;
   std::thread thread_;  // last: starts once everything above exists
 };

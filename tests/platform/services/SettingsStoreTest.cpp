@@ -17,6 +17,7 @@
 
 #include "platform/services/Log.h"
 #include "platform/services/SettingsStore.h"
+#include "platform/services/SqliteSettingsStore.h"
 #include "tests/support/TempDir.h"
 
 namespace swish {
@@ -147,6 +148,17 @@ class CheckpointTest : public SettingsStoreTest {
     }
     return false;
   }
+  static std::uint64_t Rounds(const SettingsStore& store) {
+    return dynamic_cast<const SqliteSettingsStore&>(store).CheckpointRounds();
+  }
+  // Waits until the checkpointer's thread has finished `count` rounds.
+  static void WaitForRounds(const SettingsStore& store, std::uint64_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (Rounds(store) < count) {
+      ASSERT_LT(std::chrono::steady_clock::now(), deadline) << "round " << count << " never came";
+      std::this_thread::yield();
+    }
+  }
   void WriteKeys(SettingsStore& store, int count) {
     for (int i = 0; i < count; ++i) store.SetInt("key" + std::to_string(i), i);
   }
@@ -173,10 +185,11 @@ TEST_F(CheckpointTest, CheckpointCopiesTheLogBackAtOnce) {
 TEST_F(CheckpointTest, ABurstOfWritesIsCheckpointedAfterItsCount) {
   auto store = OpenStore({256, kNever, kNoLimit, kNoLimit});
   WriteKeys(*store, 255);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
   EXPECT_FALSE(Checkpointed("key254"));
   store->SetInt("last", 256);
-  EXPECT_TRUE(CheckpointedSoon("last"));
+  WaitForRounds(*store, 1);
+  EXPECT_TRUE(Checkpointed("last"));
+  EXPECT_EQ(Rounds(*store), 1u) << "a round came before the burst's count";
 }
 
 TEST_F(CheckpointTest, AQuietStretchCheckpointsWhatIsLeft) {
@@ -189,7 +202,8 @@ TEST_F(CheckpointTest, NothingIsCheckpointedWhileALevelIsPlayedAndAllOfItWhenItE
   auto store = OpenStore({16, std::chrono::milliseconds(50), kNoLimit, kNoLimit});
   store->SetPlayInProgress(true);
   WriteKeys(*store, 100);
-  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  // The second round from here began after the last write; outside play it would checkpoint.
+  WaitForRounds(*store, Rounds(*store) + 2);
   EXPECT_FALSE(Checkpointed("key0"));
   store->SetPlayInProgress(false);
   EXPECT_TRUE(CheckpointedSoon("key99"));
