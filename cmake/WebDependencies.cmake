@@ -34,9 +34,9 @@ target_link_libraries(swishline_bullet INTERFACE BulletSoftBody BulletDynamics B
                                                  LinearMath)
 
 # The desktop links Debian's libstb; here its two headers are compiled once in a source of ours.
-file(WRITE ${_web_headers}/stb/stb_implementation.c
-     "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n"
-     "#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
+# Written only when it changes, so that configuring again rebuilds nothing.
+file(CONFIGURE OUTPUT ${_web_headers}/stb/stb_implementation.c
+     CONTENT "#define STB_TRUETYPE_IMPLEMENTATION\n#include <stb_truetype.h>\n#define STB_IMAGE_WRITE_IMPLEMENTATION\n#include <stb_image_write.h>\n")
 add_library(swishline_stb STATIC ${_web_headers}/stb/stb_implementation.c)
 target_include_directories(swishline_stb SYSTEM PUBLIC ${_web_headers}/stb)
 
