@@ -51,7 +51,11 @@ int RunApplication(int argc, const char* const* argv) {
   }
   auto run = std::make_unique<GameRun>(std::move(options), std::move(session), std::move(lock));
   Scene& scene = run->scene;
-  Canvas::Add(scene, ChooseCanvasFont(run->options.font, FontAtlas::FindSystemFont(), std::cerr));
+  Canvas& canvas = Canvas::Add(
+      scene, ChooseCanvasFont(run->options.font, FontAtlas::FindSystemFont(), std::cerr));
+  // Headless, the screen is laid out at this size throughout; a window sets its own each frame.
+  if (run->options.window)
+    canvas.SetScreenSize(run->options.window->width, run->options.window->height);
   BuildGameScene(scene);
   scene.Start();
   run->session->Begin(scene);

@@ -126,7 +126,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       ->type_name("FILE");
   AddPlayOptions(cli, options.play);
   cli.add_flag("--verbose", options.verbose, "Print the game's debug lines too");
-  cli.add_option("--window", window, "Open the window at this size (default: as last left)")
+  cli.add_option("--window", window,
+                 "Open the window at this size (default: as last left); headless, lay the "
+                 "screen out at it")
       ->type_name("WxH");
 
   if (std::optional<ExitNow> missing = MissingValue(cli, argc, argv)) return *missing;
@@ -173,7 +175,6 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--window")) {
     options.window = WindowSizeText(window);
     if (!options.window) return RefuseValue("--window", window);
-    if (options.headless) return Say("--window sizes the window: leave out --headless");
   }
   if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
       !conflict.empty())

@@ -12,8 +12,9 @@ void BuildGamePanel(UiKit& kit, GameManager& manager) {
   Transform* in = &panel.transform();
   GameManager::Setup& s = manager.setup;
 
-  // The combo bar under the top bar, its multiplier at the right end.
-  const RectTransform barRect = RectTransform::At({0.0f, 0.0f}, {70.0f, 196.0f}, {780.0f, 52.0f});
+  // The combo bar under the top bar, its multiplier at the right end: both pinned to the top
+  // centre like the top bar, so they stay together in the middle column on a wide screen.
+  const RectTransform barRect = RectTransform::At({0.5f, 0.0f}, {-80.0f, 196.0f}, {780.0f, 52.0f});
   kit.Card("ComboTrack", in, barRect, {27, 38, 74, 110}, 26.0f);
   Image& fill = kit.Picture(
       "ComboFill", in, barRect,
@@ -24,7 +25,7 @@ void BuildGamePanel(UiKit& kit, GameManager& manager) {
   s.feverSliderFillImage = RefTo(fill);
   Text& multiplier =
       kit.HeadLabel("MultiplyText", in,
-                    RectTransform::At({0.0f, 0.0f}, {870.0f, 178.0f}, {160.0f, 90.0f}), "1X", 72);
+                    RectTransform::At({0.5f, 0.0f}, {410.0f, 178.0f}, {160.0f, 90.0f}), "1X", 72);
   multiplier.setup.color = kGold;
   s.multiplyText = RefTo(multiplier);
 

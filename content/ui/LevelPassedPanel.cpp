@@ -103,7 +103,7 @@ void BuildLevelPassedPanel(UiKit& kit, GameManager& manager) {
   s.levelPassedScore = RefTo(kit.Label(
       "Score", c, RectTransform::At({0.5f, 0.0f}, {0, 150}, {860, 100}), "Score 0", 84.0f, kInk));
   s.levelPassedBestScore = RefTo(kit.Label(
-      "Best", c, RectTransform::At({0.5f, 0.0f}, {0, 250}, {860, 64}), "Best 0", 52.0f, kSoftInk));
+      "Best", c, RectTransform::At({0.5f, 0.0f}, {0, 254}, {860, 64}), "Best 0", 52.0f, kSoftInk));
   BuildCycle(kit, c, manager);
   kit.Label("NextUp", c, RectTransform::At({0.5f, 0.0f}, {0, 520}, {860, 60}),
             "Two races, then the boss", 44.0f, kSoftInk);

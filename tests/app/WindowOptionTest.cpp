@@ -39,10 +39,6 @@ TEST(WindowOption, AMalformedSizeExitsWithTwoAndOneLineNamingTheOption) {
     EXPECT_TRUE(said.starts_with("swishline: --window takes a size WIDTHxHEIGHT")) << said;
     EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
   }
-  ::testing::internal::CaptureStderr();
-  const ParsedCommandLine headless = Parse({"--headless", "--window", "1280x720"});
-  EXPECT_NE(::testing::internal::GetCapturedStderr().find("--window"), std::string::npos);
-  EXPECT_EQ(std::get<ExitNow>(headless).code, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// The game's panels in the real game scene at phone size (540x960): on every screen each label
-// fits its rectangle whole at a readable size, no two labels overlap, nothing reaches off the
-// window, every control that shows can be tapped and none overlaps another; and the controls do
-// what they say.
+// The game's panels in the real game scene at a phone's size (540x960), a tall phone's
+// (450x1000), a tablet's (768x1024) and a landscape desktop's (1280x720): on every screen each
+// label fits its rectangle whole at a readable size, no two labels overlap, nothing reaches off
+// the window, every control that shows can be tapped and none overlaps another, the race's combo
+// bar stays under the top bar; and the controls do what they say.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -17,6 +18,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Panel.h"
 #include "platform/ui/Text.h"
 #include "tests/game/GameServices.h"
 #include "tests/support/GameStatics.h"
@@ -41,12 +43,16 @@ bool Overlap(const UiRect& a, const UiRect& b) {
   return a.min.x < b.max().x && b.min.x < a.max().x && a.min.y < b.max().y && b.min.y < a.max().y;
 }
 
-class GameUiTest : public ::testing::Test {
+struct ScreenSize {
+  int width, height;
+};
+
+class GameUiTest : public ::testing::TestWithParam<ScreenSize> {
  protected:
   GameUiTest() {
     testing::ResetGameStatics();
     BuildGameScene(scene);
-    canvas.SetScreenSize(540, 960);
+    canvas.SetScreenSize(GetParam().width, GetParam().height);
     scene.Start();
     scene.Frame(kFrame);
     manager = scene.FindWithTag("gamemanager")->GetComponent<GameManager>();
@@ -84,13 +90,15 @@ class GameUiTest : public ::testing::Test {
   void ExpectLaidOut(const std::string& screen, bool hasControls = true) {
     SCOPED_TRACE(screen);
     canvas.Redraw();
-    const UiRect window{{0.0f, 0.0f}, {540.0f, 960.0f}};
+    const UiRect window{
+        {0.0f, 0.0f},
+        {static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)}};
     std::vector<const Text*> labels;
     for (const Text* text : Seen<Text>()) {
       if (text->text().empty()) continue;
       const UiRect r = text->ScreenRect();
       EXPECT_TRUE(text->layout().complete()) << text->gameObject().name() << ": " << text->text();
-      // Shrunk to fit is fine down to a size a phone still reads (10 px on this window).
+      // Shrunk to fit is fine down to a size a phone still reads (10 px on a 540x960 window).
       EXPECT_GE(text->layout().pixelSize(), 10.0f) << text->text();
       EXPECT_TRUE(r.min.x >= 0 && r.min.y >= 0 && r.max().x <= window.size.x &&
                   r.max().y <= window.size.y)
@@ -125,13 +133,22 @@ class GameUiTest : public ::testing::Test {
   DataManager* data = nullptr;
 };
 
-TEST_F(GameUiTest, EveryScreenIsLaidOutAtPhoneSize) {
+TEST_P(GameUiTest, EveryScreenIsLaidOutAtEverySize) {
   ExpectLaidOut("menu");
   manager->ShowTutorial();
   ExpectLaidOut("tutorial");
   manager->StartGame();
   manager->AddScore(300);
   ExpectLaidOut("race", false);
+  // The combo bar and its multiplier lie within the top bar's width, just under it.
+  const UiRect bar = scene.Find("TopBar")->GetComponent<Panel>()->ScreenRect();
+  for (const char* part : {"ComboTrack", "MultiplyText"}) {
+    const UiRect r = scene.Find(part)->GetComponent<Widget>()->ScreenRect();
+    EXPECT_GE(r.min.x, bar.min.x) << part;
+    EXPECT_LE(r.max().x, bar.max().x) << part;
+    EXPECT_GT(r.min.y, bar.min.y) << part;
+    EXPECT_LT(r.min.y, bar.max().y + bar.size.y) << part;
+  }
   manager->FinishGameOver();
   Advance(3.1f);
   ExpectLaidOut("game over");
@@ -157,7 +174,7 @@ TEST_F(GameUiTest, EveryScreenIsLaidOutAtPhoneSize) {
   ExpectLaidOut("new environment");
 }
 
-TEST_F(GameUiTest, TheControlsLeadFromTheMenuThroughTheTutorialIntoARace) {
+TEST_P(GameUiTest, TheControlsLeadFromTheMenuThroughTheTutorialIntoARace) {
   Tap("StartButton");
   EXPECT_TRUE(scene.Find("TutorialCanvas")->activeSelf());
   Tap("TutorialButton");
@@ -176,6 +193,14 @@ TEST_F(GameUiTest, TheControlsLeadFromTheMenuThroughTheTutorialIntoARace) {
   EXPECT_FALSE(GameManager::tapticStatus);
   EXPECT_TRUE(scene.Find("TapticButtonDisabler")->activeInHierarchy());
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, GameUiTest,
+                         ::testing::Values(ScreenSize{540, 960}, ScreenSize{450, 1000},
+                                           ScreenSize{768, 1024}, ScreenSize{1280, 720}),
+                         [](const ::testing::TestParamInfo<ScreenSize>& size) {
+                           return std::to_string(size.param.width) + "x" +
+                                  std::to_string(size.param.height);
+                         });
 
 }  // namespace
 }  // namespace swish
