@@ -44,6 +44,7 @@ int RunApplication(int argc, const char* const* argv) {
   Random::Seed(session->seed());
   // One game per data folder, decided before anything in it is touched.
   const std::string dataDir = ServiceSet::DataDirectory(options.dataDir);
+  if (std::optional<ExitNow> refused = CheckDataFolder(options, dataDir)) return refused->code;
   InstanceLock lock;
   if (!InstanceLock::Take(dataDir, lock, error)) {
     std::cerr << "swishline: " << error << "\n";

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include <unistd.h>
+
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <cmath>
@@ -9,9 +11,14 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "app/InstanceLock.h"
+#include "app/bot/Recording.h"
 #include "platform/services/AppVersion.h"
 #include "platform/services/FloatText.h"
+#include "platform/ui/FontAtlas.h"
 
 namespace swish {
 
@@ -19,6 +26,7 @@ namespace {
 
 // A year of frames: enough for any run, small enough to count in frames without overflow.
 constexpr double kMaxSeconds = 365.0 * 24 * 3600;
+constexpr double kMaxKnockDownSeconds = 3600.0;  // an hour into a level
 
 // What each of the host's own options takes, as its error line says it.
 const std::map<std::string, std::string, std::less<>> kTakes = {
@@ -27,8 +35,12 @@ const std::map<std::string, std::string, std::less<>> kTakes = {
     {"--seed", "a whole number from 0 to 18446744073709551615"},
     {"--data-dir", "a folder"},
     {"--screenshot", "a PNG file name"},
-    {"--font", "a TrueType font file that exists"},
+    {"--font", "a TrueType font file"},
     {"--audio-out", "a WAV file name"},
+    {"--skill", "a number from 0 to 1"},
+    {"--knock-down-at", "seconds from 0 to 3600, separated by commas"},
+    {"--record", "a file name"},
+    {"--replay", "a recording file"},
     {"--window", "a size WIDTHxHEIGHT, each side 200 to 8192"},
 };
 
@@ -49,11 +61,16 @@ ExitNow Refuse(std::string_view option, std::string_view why) {
              std::string(why));
 }
 
-ExitNow RefuseValue(std::string_view option, std::string_view value) {
+// A value as an error line shows it, cut short if long.
+std::string Shown(std::string_view value) {
   constexpr std::size_t kShown = 24;
   std::string shown(value.substr(0, kShown));
   if (value.size() > kShown) shown += "...";
-  return Refuse(option, value.empty() ? "not an empty name" : "not \"" + shown + "\"");
+  return shown;
+}
+
+ExitNow RefuseValue(std::string_view option, std::string_view value) {
+  return Refuse(option, value.empty() ? "not an empty name" : "not \"" + Shown(value) + "\"");
 }
 
 // Decimal digits only: no sign, no spaces, no 0x; within the bounds.
@@ -68,11 +85,51 @@ std::optional<T> WholeNumber(std::string_view text, T low, T high) {
   return value;
 }
 
-std::optional<double> Seconds(std::string_view text) {
+// A decimal number within [low, high]: never "nan" or "inf", never an empty text.
+std::optional<double> Number(std::string_view text, double low, double high) {
   const std::optional<double> value = ReadDouble(text);
-  if (!value || !std::isfinite(*value) || *value <= 0.0 || *value > kMaxSeconds)
-    return std::nullopt;
+  if (!value || !std::isfinite(*value) || *value < low || *value > high) return std::nullopt;
   return value;
+}
+
+std::optional<double> Seconds(std::string_view text) {
+  const std::optional<double> value = Number(text, 0.0, kMaxSeconds);
+  if (!value || *value <= 0.0) return std::nullopt;
+  return value;
+}
+
+// "12.5,40": numbers within [low, high], one between each pair of commas.
+std::optional<std::vector<double>> NumberList(std::string_view text, double low, double high) {
+  std::vector<double> numbers;
+  for (;;) {
+    const std::size_t comma = text.find(',');
+    const std::optional<double> number = Number(text.substr(0, comma), low, high);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+    if (comma == std::string_view::npos) return numbers;
+    text.remove_prefix(comma + 1);
+  }
+}
+
+// Why the run could not write `path`, found now rather than when the run is over; empty when
+// it can: the folder exists and takes files, and the name is no folder or unwritable file.
+std::string CannotWrite(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::path file(path);
+  if (fs::is_directory(file, error)) return "it is a folder";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, error)) return "its folder does not exist";
+  if (access(folder.c_str(), W_OK) != 0) return "its folder cannot be written";
+  if (fs::exists(file, error) && access(file.c_str(), W_OK) != 0) return "it cannot be written";
+  return {};
+}
+
+std::optional<ExitNow> RefuseUnwritable(std::string_view option, const std::string& path) {
+  if (path.empty()) return RefuseValue(option, path);
+  const std::string why = CannotWrite(path);
+  if (why.empty()) return std::nullopt;
+  return Refuse(option, "not \"" + Shown(path) + "\": " + why);
 }
 
 // "1280x720": two whole numbers around one "x", each a side a window may have.
@@ -85,6 +142,18 @@ std::optional<WindowSize> WindowSizeText(std::string_view text) {
       WholeNumber(text.substr(x + 1), WindowSize::kSmallestSide, WindowSize::kLargestSide);
   if (!width || !height) return std::nullopt;
   return WindowSize{*width, *height};
+}
+
+// A recording to replay: a file of its own, of a size a recording has (a device or a huge file
+// would be read without end). What it holds is read, line by line, before the store is opened.
+std::optional<ExitNow> RefuseRecordingFile(const std::string& path) {
+  if (path.empty()) return RefuseValue("--replay", path);
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error))
+    return Refuse("--replay", "not \"" + Shown(path) + "\": no such file");
+  if (std::filesystem::file_size(path, error) > kMaxRecordingBytes)
+    return Refuse("--replay", "not \"" + Shown(path) + "\": it is larger than any recording");
+  return std::nullopt;
 }
 
 // An option that takes a value must not take the next option as it ("--data-dir --headless"),
@@ -107,6 +176,7 @@ std::optional<ExitNow> MissingValue(const CLI::App& cli, int argc, const char* c
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   Options options;
   std::string frames, seconds, seed, window;
+  PlayOptionTexts play;
   CLI::App cli("Swishline: hold to charge, release to throw.", "swishline");
   cli.set_version_flag("--version", std::string("swishline ") + kAppVersion);
   cli.add_flag("--headless", options.headless, "Run the frame loop without a window");
@@ -124,7 +194,7 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   cli.add_option("--audio-out", options.audioOut,
                  "Render the headless run's sound into a WAV file (otherwise none is rendered)")
       ->type_name("FILE");
-  AddPlayOptions(cli, options.play);
+  AddPlayOptions(cli, options.play, play);
   cli.add_flag("--verbose", options.verbose, "Print the game's debug lines too");
   cli.add_option("--window", window,
                  "Open the window at this size (default: as last left); headless, lay the "
@@ -160,18 +230,30 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--data-dir") && options.dataDir.empty()) return RefuseValue("--data-dir", "");
   if (cli.count("--font")) {
     std::error_code error;
-    if (!std::filesystem::is_regular_file(options.font, error))
+    if (!std::filesystem::is_regular_file(options.font, error) || !FontAtlas::Load(options.font))
       return RefuseValue("--font", options.font);
   }
   if (cli.count("--screenshot")) {
-    if (options.screenshot.empty()) return RefuseValue("--screenshot", "");
+    if (auto refused = RefuseUnwritable("--screenshot", options.screenshot)) return *refused;
     if (options.headless) return Say("--screenshot saves the window's frame: leave out --headless");
     if (!options.frames) return Say("--screenshot needs --frames N");
   }
   if (cli.count("--audio-out")) {
-    if (options.audioOut.empty()) return RefuseValue("--audio-out", "");
+    if (auto refused = RefuseUnwritable("--audio-out", options.audioOut)) return *refused;
     if (!options.headless) return Say("--audio-out records a headless run: add --headless");
   }
+  if (cli.count("--skill")) {
+    options.play.skill = Number(play.skill, 0.0, 1.0);
+    if (!options.play.skill) return RefuseValue("--skill", play.skill);
+  }
+  if (cli.count("--knock-down-at")) {
+    auto times = NumberList(play.knockDownAt, 0.0, kMaxKnockDownSeconds);
+    if (!times) return RefuseValue("--knock-down-at", play.knockDownAt);
+    options.play.knockDownAt = std::move(*times);
+  }
+  if (cli.count("--record"))
+    if (auto refused = RefuseUnwritable("--record", options.play.record)) return *refused;
+
   if (cli.count("--window")) {
     options.window = WindowSizeText(window);
     if (!options.window) return RefuseValue("--window", window);
@@ -179,7 +261,19 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
       !conflict.empty())
     return Say(conflict);
+  if (cli.count("--replay"))
+    if (auto refused = RefuseRecordingFile(options.play.replay)) return *refused;
   return options;
+}
+
+std::optional<ExitNow> CheckDataFolder(const Options& options, const std::string& dataDir) {
+  if (options.play.replay.empty()) return std::nullopt;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(dataDir, error))
+    if (entry.path().filename() != InstanceLock::kFileName)
+      return Say("--replay plays a first launch again: give it an empty --data-dir, not " +
+                 Shown(dataDir));
+  return std::nullopt;
 }
 
 std::optional<long long> FrameLimit(const Options& options) {

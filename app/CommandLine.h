@@ -33,6 +33,12 @@ using ParsedCommandLine = std::variant<Options, ExitNow>;
 // Prints help, the version, or a one-line reason with the usage (exit code 2) as needed.
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
+// What the options ask of the data folder `dataDir` (the one the run will use), checked before
+// anything in it is opened: a replay plays a first launch again, so it is refused on a folder
+// that holds anything but an earlier run's lock file (a player's progress, say). Prints the
+// reason, as ParseCommandLine does.
+std::optional<ExitNow> CheckDataFolder(const Options& options, const std::string& dataDir);
+
 // The frame rate that --seconds is counted in, by both hosts.
 constexpr double kFramesPerSecond = 60.0;
 

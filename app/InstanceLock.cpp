@@ -14,7 +14,7 @@ namespace swish {
 bool InstanceLock::Take(const std::string& folder, InstanceLock& lock, std::string& error) {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
-  const std::string path = (std::filesystem::path(folder) / "swishline.lock").string();
+  const std::string path = (std::filesystem::path(folder) / kFileName).string();
   int fd = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   // A read-only folder may hold the lock file of an earlier run: a lock needs no write access.
   if (fd < 0) fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);

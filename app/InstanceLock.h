@@ -8,6 +8,9 @@ namespace swish {
 
 class InstanceLock {
  public:
+  // The lock file in the data folder; it stays there between runs, its lock does not.
+  static constexpr const char* kFileName = "swishline.lock";
+
   // Takes the data folder `folder`, creating it if needed. Refused, with the reason in `error`,
   // only when another running program holds it; a folder where no lock file can be made (read
   // only, say) is taken without one, and the store then says what it can do there.

@@ -4,10 +4,10 @@
 
 namespace swish {
 
-void AddPlayOptions(CLI::App& cli, PlayOptions& options) {
+void AddPlayOptions(CLI::App& cli, PlayOptions& options, PlayOptionTexts& texts) {
   cli.add_flag("--autoplay", options.autoplay, "Let the bot play, through the pointer");
-  cli.add_option("--skill", options.skill, "The bot's skill, 0 (misses a lot) to 1 (default)")
-      ->check(CLI::Range(0.0, 1.0));
+  cli.add_option("--skill", texts.skill, "The bot's skill, 0 (misses a lot) to 1 (default)")
+      ->type_name("S");
   cli.add_option("--record", options.record, "Keep the run's seed and every frame's input in FILE");
   cli.add_option("--replay", options.replay, "Play the run recorded in FILE again, exactly");
   cli.add_option("--monkey", options.monkey,
@@ -15,10 +15,9 @@ void AddPlayOptions(CLI::App& cli, PlayOptions& options) {
       ->check(CLI::Range(1LL, 1LL << 40));
   cli.add_option("--levels", options.levels, "Stop once N levels have ended, back at the menu")
       ->check(CLI::Range(1, 1 << 20));
-  cli.add_option("--knock-down-at", options.knockDownAt,
+  cli.add_option("--knock-down-at", texts.knockDownAt,
                  "Knock the figure down T seconds of game time into a level, once for each T")
-      ->delimiter(',')
-      ->check(CLI::Range(0.0, 3600.0));
+      ->type_name("T,...");
 }
 
 std::string PlayOptionsConflict(const PlayOptions& options, bool seedGiven) {

@@ -28,8 +28,15 @@ struct PlayOptions {
   std::vector<double> knockDownAt;  // in the order they fall due
 };
 
+// The options that take numbers, as typed: the host's command line checks and converts them
+// (a library's conversion would take "nan" and drop the empty entry of "1,,2").
+struct PlayOptionTexts {
+  std::string skill;
+  std::string knockDownAt;
+};
+
 // Adds the options to the host's command line.
-void AddPlayOptions(CLI::App& cli, PlayOptions& options);
+void AddPlayOptions(CLI::App& cli, PlayOptions& options, PlayOptionTexts& texts);
 
 // Why the options cannot go together ("--replay plays recorded input: leave out --autoplay"),
 // or empty. `seedGiven`: --seed is on the command line too.

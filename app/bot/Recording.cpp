@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <optional>
@@ -78,8 +79,10 @@ class Parser {
 
   ParsedRecording Parse() {
     std::string line;
-    if (!std::getline(in_, line)) return Fail("the file is empty: it is not a swishline recording");
-    ++lineNumber_;
+    if (!NextLine(line)) {
+      if (!error_.empty()) return Damaged(error_);
+      return Fail("the file is empty: it is not a swishline recording");
+    }
     const std::vector<std::string> first = Words(line);
     if (first.size() != 2 || first[0] != kMagic) return Fail("not a swishline recording");
     if (int version = 0; !ReadNumber(first[1], version) || version != kVersion)
@@ -87,8 +90,7 @@ class Parser {
                   std::to_string(kVersion) + ")");
 
     bool seed = false, frameSeconds = false, screen = false;
-    while (std::getline(in_, line)) {
-      ++lineNumber_;
+    while (NextLine(line)) {
       if (line.empty() || line[0] == '#') continue;
       if (recording_.frameCount) return Damaged("a line after the end line");
       std::string error;
@@ -101,6 +103,7 @@ class Parser {
       }
       if (!error.empty()) return Damaged(error);
     }
+    if (!error_.empty()) return Damaged(error_);
     if (in_.bad()) return Fail("the file could not be read");
     if (!seed || !frameSeconds || !screen)
       return Damaged("the seed, frame-seconds or screen line is missing");
@@ -108,6 +111,28 @@ class Parser {
   }
 
  private:
+  // Reads the next whole line, at most kMaxRecordingLine bytes; false at the end of the file or
+  // at a line that is too long or cut mid-line (error_ then says which).
+  bool NextLine(std::string& line) {
+    line.clear();
+    for (int c; (c = in_.get()) != std::char_traits<char>::eof();) {
+      if (c == '\n') {
+        ++lineNumber_;
+        return true;
+      }
+      if (line.size() == kMaxRecordingLine) {
+        ++lineNumber_;
+        error_ = "the line is longer than any a recording has";
+        return false;
+      }
+      line.push_back(static_cast<char>(c));
+    }
+    if (line.empty()) return false;
+    ++lineNumber_;
+    error_ = "the line is cut short (the file ends inside it)";
+    return false;
+  }
+
   std::string HeaderLine(const std::vector<std::string>& words, bool& seed, bool& frameSeconds,
                          bool& screen) {
     const std::string& key = words[0];
@@ -116,7 +141,8 @@ class Parser {
       return {};
     }
     if (key == "frame-seconds" && words.size() == 2 && !frameSeconds &&
-        ReadFinite(words[1], recording_.frameSeconds) && recording_.frameSeconds > 0.0f) {
+        ReadFinite(words[1], recording_.frameSeconds) && recording_.frameSeconds > 0.0f &&
+        recording_.frameSeconds <= kMaxFrameSeconds) {
       frameSeconds = true;
       return {};
     }
@@ -127,7 +153,8 @@ class Parser {
     }
     if (key == "end" && words.size() == 2) {
       long long count = 0;
-      if (!ReadNumber(words[1], count) || count <= recording_.lastFrame)
+      if (!ReadNumber(words[1], count) || count <= recording_.lastFrame ||
+          count > kMaxRecordedFrames)
         return "the end line does not cover the frames recorded";
       recording_.frameCount = count;
       return {};
@@ -139,7 +166,7 @@ class Parser {
     const std::size_t space = line.find(' ');
     long long frame = 0;
     if (!ReadNumber(line.substr(1, space == std::string::npos ? space : space - 1), frame) ||
-        frame < 0)
+        frame < 0 || frame >= kMaxRecordedFrames)
       return "a frame number must follow '@'";
     if (frame < recording_.lastFrame) return "frame " + std::to_string(frame) + " comes too late";
     recording_.lastFrame = frame;
@@ -162,8 +189,9 @@ class Parser {
     }
     if (what == "seconds") {
       float seconds = 0.0f;
-      if (words.size() != 2 || !ReadFinite(words[1], seconds) || seconds < 0.0f)
-        return "a frame's seconds must be a number of 0 or more";
+      if (words.size() != 2 || !ReadFinite(words[1], seconds) || seconds < 0.0f ||
+          seconds > kMaxFrameSeconds)
+        return "a frame's seconds must be a number from 0 to 1";
       entry.seconds = seconds;
       return {};
     }
@@ -202,6 +230,7 @@ class Parser {
   std::istream& in_;
   Recording recording_;
   int lineNumber_ = 0;
+  std::string error_;  // why reading lines stopped early
 };
 
 }  // namespace
@@ -209,6 +238,10 @@ class Parser {
 ParsedRecording ParseRecording(std::istream& in) { return Parser(in).Parse(); }
 
 ParsedRecording ReadRecordingFile(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) return {std::nullopt, path + " is no file"};
+  if (std::filesystem::file_size(path, error) > kMaxRecordingBytes)
+    return {std::nullopt, path + " is larger than any recording"};
   std::ifstream in(path, std::ios::binary);
   if (!in) return {std::nullopt, "cannot open " + path};
   ParsedRecording parsed = ParseRecording(in);

@@ -58,7 +58,14 @@ struct Recording {
   long long lastFrame = -1;
 };
 
-// Reads a recording; a file that is none, or is damaged, gives a one-line reason instead.
+// Bounds of what a recording holds; past them a file is damage, never read on without end.
+inline constexpr std::uintmax_t kMaxRecordingBytes = 64u << 20;
+inline constexpr std::size_t kMaxRecordingLine = 4096;  // bytes, a typed text's line included
+inline constexpr float kMaxFrameSeconds = 1.0f;         // a frame of a second is a stall already
+inline constexpr long long kMaxRecordedFrames = 60LL * 3600 * 24 * 365;  // a year at 60 a second
+
+// Reads a recording; a file that is none, or is damaged, gives a one-line reason instead. A
+// last line without its line end was cut mid-line, and is refused with its number.
 struct ParsedRecording {
   std::optional<Recording> recording;
   std::string error;

@@ -116,8 +116,8 @@ TEST(AudioHosts, AHeadlessRecordingPlaysOnWithoutASoundfont) {
   const testing::ProgramRun unwritable =
       testing::RunSwishline({"--headless", "--frames", "1", "--data-dir", dir.path().string(),
                              "--audio-out", dir.File("no/such/folder/run.wav")});
-  EXPECT_EQ(unwritable.exitCode, 1);
-  EXPECT_NE(unwritable.output.find("cannot write the sound to"), std::string::npos)
+  EXPECT_EQ(unwritable.exitCode, 2) << "refused before the run";
+  EXPECT_NE(unwritable.output.find("--audio-out takes a WAV file name"), std::string::npos)
       << unwritable.output;
   const testing::ProgramRun windowed =
       testing::RunSwishline({"--frames", "1", "--audio-out", dir.File("run.wav")});

@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "swishline-recording 1\nseed 3\nframe-seconds 0.01\nscreen 5 5\n@4 up",
                 {},
                 "damaged recording, line 5"},
-        Refusal{"Missing", "-", {}, "cannot open"},
+        Refusal{"Missing", "-", {}, "--replay takes a recording file, not"},
         Refusal{"ReplayWithSeed", "-", {"--seed", "4"}, "--seed"},
         Refusal{"ReplayWithBot", "-", {"--autoplay"}, "--autoplay"},
         Refusal{"BotAndMonkey", "", {"--autoplay", "--monkey", "5"}, "--monkey"},

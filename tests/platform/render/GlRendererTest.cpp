@@ -206,12 +206,10 @@ TEST(DesktopHost, SavesTheFrameAsPngAfterTheFramesAskedFor) {
   EXPECT_EQ(be32(16), 540);
   EXPECT_EQ(be32(20), 960);
 
-  // A file that cannot be opened, and a device that takes no bytes (a full disk).
-  for (const std::string& unwritable :
-       {(dir / "missing" / "out.png").string(), std::string("/dev/full")}) {
-    const int status = RunUnderXvfb(run + "'" + unwritable + "'");
-    EXPECT_EQ(WEXITSTATUS(status), 1) << unwritable;
-  }
+  // A folder that is not there is refused before the run; a device that takes no bytes (a
+  // full disk) is found out when the frame is saved.
+  EXPECT_EQ(WEXITSTATUS(RunUnderXvfb(run + "'" + (dir / "missing" / "out.png").string() + "'")), 2);
+  EXPECT_EQ(WEXITSTATUS(RunUnderXvfb(run + "'/dev/full'")), 1);
 }
 
 }  // namespace
