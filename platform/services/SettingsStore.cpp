@@ -1,5 +1,6 @@
 #include "platform/services/SettingsStore.h"
 
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <stdexcept>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "platform/services/Log.h"
+#include "platform/services/SqliteHandles.h"
 #include "platform/services/SqliteSettingsStore.h"
 
 namespace swish {
@@ -74,6 +76,57 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
   return aside;
 }
 
+// "file:" URI of `file` for SQLite, with the characters a URI gives a meaning escaped.
+std::string FileUri(const fs::path& file) {
+  std::string uri = "file:";
+  for (const char c : fs::absolute(file).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri;
+}
+
+// Copies into `store` every entry of the damaged file `aside` that can still be read, in the
+// order they were first written, so that of two rows of one key (a broken index lets a second
+// in) the later wins. Reads the file as it stands, without its log, and changes nothing in it.
+int Salvage(const fs::path& aside, SettingsStore& store) {
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2((FileUri(aside) + "?immutable=1").c_str(), &raw,
+                  SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const SqliteConnection db(raw);
+  sqlite3_stmt* prepared = nullptr;
+  if (sqlite3_prepare_v2(raw, "SELECT key, value FROM prefs ORDER BY rowid", -1, &prepared,
+                         nullptr) != SQLITE_OK)
+    return 0;
+  const SqliteStatement rows(prepared);
+  int salvaged = 0;
+  store.Transaction([&] {
+    while (sqlite3_step(prepared) == SQLITE_ROW) {
+      if (sqlite3_column_type(prepared, 0) != SQLITE_TEXT) continue;
+      const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 0)),
+                            static_cast<std::size_t>(sqlite3_column_bytes(prepared, 0)));
+      const int type = sqlite3_column_type(prepared, 1);
+      const sqlite3_int64 number = sqlite3_column_int64(prepared, 1);
+      if (type == SQLITE_INTEGER && number == static_cast<std::int32_t>(number)) {
+        store.SetInt(key, static_cast<std::int32_t>(number));
+      } else if (type == SQLITE_TEXT) {
+        store.SetString(key,
+                        std::string(reinterpret_cast<const char*>(sqlite3_column_text(prepared, 1)),
+                                    static_cast<std::size_t>(sqlite3_column_bytes(prepared, 1))));
+      } else {
+        continue;
+      }
+      ++salvaged;
+    }
+  });
+  return salvaged;
+}
+
 }  // namespace
 
 std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log* log,
@@ -96,11 +149,14 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log*
   if (error)
     return FallBackToMemory(log, path + " is damaged (" + opened.reason +
                                      ") and could not be moved aside: " + error.message());
-  ReportError(log, "settings store: " + path + " is damaged (" + opened.reason + "); kept it as " +
-                       aside.string() + " and started a fresh store");
   SqliteSettingsStore::Opened fresh = SqliteSettingsStore::OpenFile(path, log, policy);
-  if (fresh.store) return std::move(fresh.store);
-  return FallBackToMemory(log, "cannot start a fresh " + path + ": " + fresh.reason);
+  if (!fresh.store)
+    return FallBackToMemory(log, "cannot start a fresh " + path + ": " + fresh.reason);
+  const int salvaged = Salvage(aside, *fresh.store);
+  ReportError(log, "settings store: " + path + " is damaged (" + opened.reason + "); kept it as " +
+                       aside.string() + " and started a fresh store with the " +
+                       std::to_string(salvaged) + " entries that could be read");
+  return std::move(fresh.store);
 }
 
 std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return MemoryStore(nullptr); }

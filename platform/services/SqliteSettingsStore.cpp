@@ -84,9 +84,11 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, false, "the file is read-only"};
 
-  // Reading the whole file finds random bytes ("file is not a database") and cut-off files.
+  // Reading the whole file finds random bytes ("file is not a database") and cut-off files;
+  // the full check also finds an index that disagrees with its table (the store is small).
   std::vector<std::string> row;
-  if ((result = FirstRow(raw, "PRAGMA quick_check", row)) != SQLITE_OK) return Failure(raw, result);
+  if ((result = FirstRow(raw, "PRAGMA integrity_check(1)", row)) != SQLITE_OK)
+    return Failure(raw, result);
   if (row.empty() || row[0] != "ok")
     return {nullptr, true, "integrity check: " + (row.empty() ? std::string("no answer") : row[0])};
   if ((result = FirstRow(raw, kShapeQuery, row)) != SQLITE_OK) return Failure(raw, result);

@@ -440,6 +440,47 @@ TEST_P(DamagedStoreFile, IsMovedAsideWithItsBytesAndAFreshStoreStarts) {
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedStoreFile, ::testing::ValuesIn(kDamagedFiles),
                          [](const auto& kind) { return std::string(kind.param.name); });
 
+// Rewrites `from` as `to` (of the same length) in the page of the store's key index: the table
+// still says one thing, the index another, which only a full integrity check notices.
+void BreakTheKeyIndex(const std::string& path, const std::string& from, const std::string& to) {
+  const int page =
+      std::stoi(Query(path, "SELECT rootpage FROM sqlite_schema WHERE type = 'index'").at(0));
+  const int pageSize = std::stoi(Query(path, "PRAGMA page_size").at(0));
+  std::string bytes = ReadBytes(path);
+  const std::size_t start = static_cast<std::size_t>(page - 1) * pageSize;
+  const std::size_t at = bytes.find(from, start);
+  ASSERT_LT(at, start + pageSize);
+  bytes.replace(at, from.size(), to);
+  WriteBytes(path, bytes);
+}
+
+TEST_F(SettingsStoreTest, AStoreWithABrokenIndexIsKeptAsideAndRebuiltFromWhatCanBeRead) {
+  {
+    auto store = OpenStore();
+    store->SetInt("Level", 7);
+    store->SetInt("Gems", 300);
+    store->SetString("skinids", "AQAAAAABAAAA");
+  }
+  BreakTheKeyIndex(path, "Level", "Lxvel");
+  ASSERT_EQ(Query(path, "PRAGMA quick_check"), std::vector<std::string>{"ok"})
+      << "the quick check misses it";
+
+  auto store = OpenStore();
+  ASSERT_EQ(lines.lines.size(), 1u);
+  const std::string& text = lines.lines[0].text;
+  EXPECT_NE(text.find("is damaged"), std::string::npos) << text;
+  EXPECT_NE(text.find("with the 3 entries that could be read"), std::string::npos) << text;
+  EXPECT_EQ(store->GetInt("Level"), 7);
+  EXPECT_EQ(store->GetInt("Gems"), 300);
+  EXPECT_EQ(store->GetString("skinids"), "AQAAAAABAAAA");
+  store->SetInt("Level", 8);
+  store.reset();
+  EXPECT_EQ(Query(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(Query(path, "SELECT value FROM prefs WHERE key = 'Level'"),
+            std::vector<std::string>{"8"})
+      << "one row per key";
+}
+
 // A location where no file can be kept: the game runs on a store in memory.
 void ExpectRunsInMemory(SettingsStore& store, const MemoryLogSink& lines) {
   ASSERT_EQ(lines.lines.size(), 1u);
