@@ -11,6 +11,8 @@
 #include "app/Application.h"
 #include "app/FrameLoop.h"
 #include "platform/render/gl/GlWindow.h"
+#include "platform/services/SettingsStore.h"
+#include "platform/services/WebStoreSync.h"
 
 namespace swish {
 
@@ -77,6 +79,7 @@ int RunWeb(std::unique_ptr<GameRun> game) {
     std::cerr << "swishline: " << error << "\n";
     return 1;
   }
+  if (SettingsStore* store = game->scene.services().settings) WebStoreSync::Keep(*store);
   // Owned by the frames from here on: the call returns before the first of them.
   auto* run = new WebRun{std::move(game), std::move(loop)};
   emscripten_set_main_loop_arg(Frame, run, 0, false);

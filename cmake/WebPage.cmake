@@ -17,7 +17,20 @@ target_link_options(
   # 3.1.6 does not have (web/sdl-audio.js). The list is in a file: its '$' outlives no quoting.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
   --pre-js ${CMAKE_SOURCE_DIR}/web/sdl-audio.js
-  --preload-file ${_font}@${_font})
+  --preload-file ${_font}@${_font}
+  # The progress store's folder lives on IndexedDB.
+  -lidbfs.js)
+# The browser's side of the web-only services: Web*.js beside their Web*.cpp.
+file(GLOB_RECURSE SWISHLINE_WEB_LIBRARIES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/Web*.js
+     ${CMAKE_SOURCE_DIR}/app/Web*.js)
+# Links `target` with them.
+function(swishline_web_libraries target)
+  foreach(library IN LISTS SWISHLINE_WEB_LIBRARIES)
+    target_link_options(${target} PRIVATE "SHELL:--js-library ${library}")
+  endforeach()
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${SWISHLINE_WEB_LIBRARIES})
+endfunction()
+swishline_web_libraries(swishline)
 set_property(TARGET swishline APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/sdl-audio.js
                                                             ${CMAKE_SOURCE_DIR}/web/library-functions.json ${_font})
 

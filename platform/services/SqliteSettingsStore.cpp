@@ -27,6 +27,16 @@ constexpr char kShapeQuery[] =
     " FROM pragma_table_info('prefs'))";
 constexpr std::string_view kExpectedShape = "key:TEXT:0:1,value::1:0";
 
+// Files on a disk keep a write-ahead log: a commit needs no disk sync. In the browser the files
+// live in memory and IndexedDB keeps copies of them, file by file (WebStoreSync): there a
+// rollback journal leaves the database file alone complete between any two commits, so any
+// copy of it is a whole store, where a log could be copied from another moment than the file.
+#ifdef __EMSCRIPTEN__
+constexpr char kJournalMode[] = "PRAGMA journal_mode=DELETE";
+#else
+constexpr char kJournalMode[] = "PRAGMA journal_mode=WAL";
+#endif
+
 // How long the frame connection waits for a lock held by another program using the file.
 constexpr int kBusyTimeoutMs = 250;
 
@@ -99,8 +109,7 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   // log file (the OS page cache) when it returns, so it survives a crash or kill of the program.
   // Only a power loss or an OS crash may lose the last commits; progress of a casual game does
   // not warrant an fsync per write on the frame thread.
-  if ((result = FirstRow(raw, "PRAGMA journal_mode=WAL", row)) != SQLITE_OK)
-    return Failure(raw, result);
+  if ((result = FirstRow(raw, kJournalMode, row)) != SQLITE_OK) return Failure(raw, result);
   const bool writeAheadLog = !row.empty() && row[0] == "wal";
   // SQLite's own checkpoints would run on the frame thread, after any commit; the store decides
   // when instead (see SettingsStore). A log that restarts is cut back to its limit.
