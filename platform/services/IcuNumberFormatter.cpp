@@ -4,7 +4,6 @@
 #include <unicode/ures.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "platform/services/FloatText.h"
 #include "platform/services/NumberFormatter.h"
@@ -14,24 +13,6 @@ namespace swish {
 namespace {
 
 namespace number = icu::number;
-
-constexpr const char* kFallbackLocale = "en_US";
-
-// "de_DE.UTF-8" or "de_DE@euro" -> "de_DE"; the C locale has no language, so it means en_US.
-std::string FromPosixName(std::string_view name) {
-  name = name.substr(0, name.find_first_of(".@"));
-  if (name.empty() || name == "C" || name == "POSIX") return kFallbackLocale;
-  return std::string(name);
-}
-
-std::string LocaleFromEnvironment() {
-  // The order in which the C library itself looks for the numeric locale.
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value != nullptr && *value != '\0') return FromPosixName(value);
-  }
-  return kFallbackLocale;
-}
 
 // ICU answers any well-formed name, with its root data for one it has no data for.
 bool IcuHasDataFor(const icu::Locale& locale) {
@@ -102,8 +83,7 @@ class IcuNumberFormatter final : public NumberFormatter {
 }  // namespace
 
 std::unique_ptr<NumberFormatter> NumberFormatter::ForLocale(std::string_view locale) {
-  const std::string name = locale.empty() ? LocaleFromEnvironment() : FromPosixName(locale);
-  icu::Locale chosen(name.c_str());
+  icu::Locale chosen(ChosenLocale(locale).c_str());
   if (!IcuHasDataFor(chosen)) chosen = icu::Locale(kFallbackLocale);
   return std::make_unique<IcuNumberFormatter>(chosen);
 }

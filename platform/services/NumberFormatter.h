@@ -1,5 +1,6 @@
 #pragma once
-// NumberFormatter: culture-aware number texts over ICU.
+// NumberFormatter: culture-aware number texts: over ICU on the desktop, over the browser's
+// Intl.NumberFormat in the page.
 //
 // Patterns are the game's .NET-style custom formats:
 //   "#,0"    integer with the locale's grouping   9999 -> "9,999" (en_US), "9.999" (de_DE)
@@ -31,6 +32,12 @@ class NumberFormatter {
     return Format(static_cast<double>(value), pattern);
   }
   virtual const std::string& LocaleName() const = 0;
+
+ protected:
+  static constexpr const char* kFallbackLocale = "en_US";
+  // `locale`, or the environment's (LC_ALL, LC_NUMERIC, LANG) when it is empty, without its
+  // encoding: "de_DE.UTF-8" -> "de_DE"; en_US when none is set, and for the C locale.
+  static std::string ChosenLocale(std::string_view locale);
 };
 
 }  // namespace swish

@@ -1,116 +1,88 @@
-// The browser's number formats until the page's own locale reaches the game: en_US, rounding
-// a tie away from zero on the number's shortest decimal digits, as the desktop's ICU does.
+// The browser's number formats, over its Intl.NumberFormat (WebNumberFormatter.js): the same
+// texts as the desktop's ICU gives, from the locale the page was opened in.
 #include <cmath>
+#include <string>
 
 #include "platform/services/FloatText.h"
 #include "platform/services/NumberFormatter.h"
+
+// Defined in WebNumberFormatter.js. Both write a text of at most `size` bytes (its terminating
+// zero included) into `out` and answer the bytes the whole text needs, its zero left out.
+extern "C" {
+int swishline_number_locale(const char* name, char* out, int size);
+int swishline_format_number(const char* locale, int style, const char* digits, char* out, int size);
+}
 
 namespace swish {
 
 namespace {
 
-// A number as decimal digits: "-12.35" -> negative, whole "12", fraction "35".
-struct Decimal {
-  bool negative = false;
-  std::string whole;
-  std::string fraction;
-};
+// The forms Intl is asked for; WebNumberFormatter.js has their options, in this order.
+enum class Style { kGrouped, kOneDecimal, kFiveDigits, kFixed, kGeneral, kGeneralScientific };
 
-Decimal ShortestDecimal(double value) {
-  std::string text = ShortestText(std::fabs(value));
-  Decimal d{std::signbit(value) && value != 0, "", ""};
-  int exponent = 0;
-  if (const std::size_t e = text.find('e'); e != std::string::npos) {
-    exponent = std::stoi(text.substr(e + 1));
-    text.resize(e);
+Style StyleFor(std::string_view pattern, double value) {
+  if (pattern == "#,0") return Style::kGrouped;
+  if (pattern == "0.#") return Style::kOneDecimal;
+  if (pattern == "00000") return Style::kFiveDigits;
+  if (pattern == "f" || pattern == "F") return Style::kFixed;
+  // "" and any pattern the game does not use: the general form, which .NET switches to an
+  // exponent for very large and very small magnitudes.
+  const double magnitude = std::fabs(value);
+  if (std::isfinite(value) && magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5))
+    return Style::kGeneralScientific;
+  return Style::kGeneral;
+}
+
+// Calls one of the functions above, with room enough for whatever it answers.
+template <typename Call>
+std::string Answer(Call call) {
+  std::string text(64, '\0');
+  int needed = call(text.data(), static_cast<int>(text.size()));
+  if (needed >= static_cast<int>(text.size())) {
+    text.assign(static_cast<std::size_t>(needed) + 1, '\0');
+    needed = call(text.data(), static_cast<int>(text.size()));
   }
-  std::string digits = text;
-  std::size_t point = text.find('.');
-  if (point != std::string::npos)
-    digits.erase(point, 1);
-  else
-    point = text.size();
-  const long at = static_cast<long>(point) + exponent;  // digits before the point
-  if (at <= 0) {
-    d.whole = "0";
-    d.fraction = std::string(static_cast<std::size_t>(-at), '0') + digits;
-  } else if (at >= static_cast<long>(digits.size())) {
-    d.whole = digits + std::string(static_cast<std::size_t>(at) - digits.size(), '0');
-  } else {
-    d.whole = digits.substr(0, static_cast<std::size_t>(at));
-    d.fraction = digits.substr(static_cast<std::size_t>(at));
-  }
-  return d;
+  text.resize(static_cast<std::size_t>(needed));
+  return text;
 }
 
-// Rounds to `places` fraction digits, a tie away from zero.
-void Round(Decimal& d, std::size_t places) {
-  if (d.fraction.size() <= places) return;
-  const bool up = d.fraction[places] >= '5';
-  d.fraction.resize(places);
-  if (!up) return;
-  std::string digits = d.whole + d.fraction;
-  int i = static_cast<int>(digits.size()) - 1;
-  for (; i >= 0 && digits[static_cast<std::size_t>(i)] == '9'; --i)
-    digits[static_cast<std::size_t>(i)] = '0';
-  if (i < 0)
-    digits.insert(0, "1");
-  else
-    ++digits[static_cast<std::size_t>(i)];
-  d.whole = digits.substr(0, digits.size() - places);
-  d.fraction = digits.substr(digits.size() - places);
-}
-
-std::string Join(const Decimal& d, bool grouped) {
-  std::string whole = d.whole;
-  if (grouped)
-    for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3)
-      whole.insert(static_cast<std::size_t>(at), ",");
-  return (d.negative ? "-" : "") + whole + (d.fraction.empty() ? "" : "." + d.fraction);
-}
-
-class EnglishNumberFormatter final : public NumberFormatter {
+class WebNumberFormatter final : public NumberFormatter {
  public:
+  WebNumberFormatter(std::string name, std::string tag)
+      : name_(std::move(name)), tag_(std::move(tag)) {}
+
   using NumberFormatter::Format;
   std::string Format(double value, std::string_view pattern) const override {
-    if (std::isnan(value)) return "NaN";
-    if (std::isinf(value)) return value < 0 ? "-∞" : "∞";
-    Decimal d = ShortestDecimal(value);
-    if (pattern == "#,0" || pattern == "00000") {
-      Round(d, 0);
-      if (pattern == "00000" && d.whole.size() < 5) d.whole.insert(0, 5 - d.whole.size(), '0');
-      return Join(d, pattern == "#,0");
-    }
-    if (pattern == "0.#") {
-      Round(d, 1);
-      if (d.fraction == "0") d.fraction.clear();
-      return Join(d, false);
-    }
-    if (pattern == "f" || pattern == "F") {
-      Round(d, 2);
-      d.fraction.resize(2, '0');
-      return Join(d, false);
-    }
-    const double magnitude = std::fabs(value);
-    if (magnitude != 0 && (magnitude >= 1e15 || magnitude < 1e-5)) {
-      // The general form's exponent: "1E20", "1.5E-7".
-      std::string text = ShortestText(value);
-      const std::size_t e = text.find('e');
-      if (e == std::string::npos) return text;
-      return text.substr(0, e) + "E" + std::to_string(std::stoi(text.substr(e + 1)));
-    }
-    return Join(d, false);
+    // Intl reads a decimal text exactly, so it rounds the digits the player would write (12.35
+    // to "12.4"), as ICU does, and not the binary value just below them.
+    std::string digits = std::isnan(value)   ? "NaN"
+                         : std::isinf(value) ? (value < 0 ? "-Infinity" : "Infinity")
+                                             : ShortestText(value);
+    const int style = static_cast<int>(StyleFor(pattern, value));
+    return Answer([&](char* out, int size) {
+      return swishline_format_number(tag_.c_str(), style, digits.c_str(), out, size);
+    });
   }
+
   const std::string& LocaleName() const override { return name_; }
 
  private:
-  std::string name_ = "en_US";
+  std::string name_;  // "de_DE"
+  std::string tag_;   // "de-DE", as the browser names it
 };
 
 }  // namespace
 
-std::unique_ptr<NumberFormatter> NumberFormatter::ForLocale(std::string_view) {
-  return std::make_unique<EnglishNumberFormatter>();
+std::unique_ptr<NumberFormatter> NumberFormatter::ForLocale(std::string_view locale) {
+  std::string name = ChosenLocale(locale);
+  // The tag of a locale the browser has formats for, empty when it has none.
+  std::string tag =
+      Answer([&](char* out, int size) { return swishline_number_locale(name.c_str(), out, size); });
+  if (tag.empty()) {
+    name = kFallbackLocale;
+    tag = "en-US";
+  }
+  return std::make_unique<WebNumberFormatter>(std::move(name), std::move(tag));
 }
 
 }  // namespace swish
