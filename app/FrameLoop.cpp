@@ -17,13 +17,24 @@
 #include "platform/render/gl/Screenshot.h"
 #include "platform/scene/Scene.h"
 #include "platform/services/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/services/WebHaptics.h"
+#else
 #include "platform/services/SdlHaptics.h"
+#endif
 #include "platform/services/SettingsStore.h"
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SdlTextEditing.h"
 
 namespace swish {
+
+// The phone's motor in the browser, a controller's rumble on the desktop.
+#ifdef __EMSCRIPTEN__
+using WindowHaptics = WebHaptics;
+#else
+using WindowHaptics = SdlHaptics;
+#endif
 
 // Services the window provides for as long as it is open, put back as they were after.
 class WindowServices {
@@ -48,7 +59,7 @@ class WindowServices {
  private:
   Scene& scene_;
   Haptics* previous_;
-  SdlHaptics haptics_;
+  WindowHaptics haptics_;
   std::unique_ptr<SdlSpeakers> speakers_;
 };
 
