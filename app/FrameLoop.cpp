@@ -26,6 +26,9 @@
 #include "platform/time/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/SdlTextEditing.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/ui/WebTextEditing.h"
+#endif
 
 namespace swish {
 
@@ -158,7 +161,12 @@ FrameLoop::Step FrameLoop::RunStep() {
   const float seconds = session_.BeforeFrame(frame_, static_cast<float>(dt));
   scene_.Frame(seconds);
   const bool goOn = session_.AfterFrame(frame_, seconds);
+#ifdef __EMSCRIPTEN__
+  // A canvas opens no phone keyboard: the page's hidden input stands in for the field.
+  if (canvas) SyncWebTextInput(*canvas, input_);
+#else
   if (canvas) SyncSdlTextInput(*canvas);
+#endif
   renderer_->DrawScene(scene_, width, height);
 
   ++frame_;

@@ -5,9 +5,9 @@
 
 #include "platform/services/FloatText.h"
 #include "platform/services/NumberFormatter.h"
+#include "platform/services/WebAnswer.h"
 
-// Defined in WebNumberFormatter.js. Both write a text of at most `size` bytes (its terminating
-// zero included) into `out` and answer the bytes the whole text needs, its zero left out.
+// Defined in WebNumberFormatter.js; they answer as TextFromPage wants.
 extern "C" {
 int swishline_number_locale(const char* name, char* out, int size);
 int swishline_format_number(const char* locale, int style, const char* digits, char* out, int size);
@@ -33,19 +33,6 @@ Style StyleFor(std::string_view pattern, double value) {
   return Style::kGeneral;
 }
 
-// Calls one of the functions above, with room enough for whatever it answers.
-template <typename Call>
-std::string Answer(Call call) {
-  std::string text(64, '\0');
-  int needed = call(text.data(), static_cast<int>(text.size()));
-  if (needed >= static_cast<int>(text.size())) {
-    text.assign(static_cast<std::size_t>(needed) + 1, '\0');
-    needed = call(text.data(), static_cast<int>(text.size()));
-  }
-  text.resize(static_cast<std::size_t>(needed));
-  return text;
-}
-
 class WebNumberFormatter final : public NumberFormatter {
  public:
   WebNumberFormatter(std::string name, std::string tag)
@@ -59,7 +46,7 @@ class WebNumberFormatter final : public NumberFormatter {
                          : std::isinf(value) ? (value < 0 ? "-Infinity" : "Infinity")
                                              : ShortestText(value);
     const int style = static_cast<int>(StyleFor(pattern, value));
-    return Answer([&](char* out, int size) {
+    return TextFromPage([&](char* out, int size) {
       return swishline_format_number(tag_.c_str(), style, digits.c_str(), out, size);
     });
   }
@@ -76,8 +63,8 @@ class WebNumberFormatter final : public NumberFormatter {
 std::unique_ptr<NumberFormatter> NumberFormatter::ForLocale(std::string_view locale) {
   std::string name = ChosenLocale(locale);
   // The tag of a locale the browser has formats for, empty when it has none.
-  std::string tag =
-      Answer([&](char* out, int size) { return swishline_number_locale(name.c_str(), out, size); });
+  std::string tag = TextFromPage(
+      [&](char* out, int size) { return swishline_number_locale(name.c_str(), out, size); });
   if (tag.empty()) {
     name = kFallbackLocale;
     tag = "en-US";
