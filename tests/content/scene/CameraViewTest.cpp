@@ -205,5 +205,34 @@ TEST_F(CameraViewTest, TheFinishAndLossMovesKeepTheFigureInThePictureAndTheNames
   }
 }
 
+// The swing beside the throw: out while a charge lasts, held while the ball flies, back between
+// throws; and back at once when the level ends, even with the pointer still down.
+TEST_F(CameraViewTest, TheCameraSwingsBesideAChargeAndBackAfterTheFlightOrTheLevelsEnd) {
+  const CameraAim& aim = *fx.scene.Find("CameraAim")->GetComponent<CameraAim>();
+  manager->StartGame();
+  PutAwayOpponentsBalls();
+  fx.Step(120);
+  EXPECT_EQ(aim.Swing(), 0.0f) << "at rest before any charge";
+  const Vec3 rest = camera->transform().Position();
+
+  Input& input = Input::Of(fx.scene);
+  Press(input, {540, 1500});
+  fx.Step(60);
+  EXPECT_GT(aim.Swing(), 0.9f) << "a second into the charge";
+  EXPECT_GT(glm::distance(camera->transform().Position(), rest), 3.0f);
+  Release(input, {540, 1500});
+  fx.Step(60);
+  EXPECT_GT(aim.Swing(), 0.9f) << "the ball in flight";
+  fx.Step(150);
+  EXPECT_LT(aim.Swing(), 0.05f) << "back between throws";
+
+  Press(input, {540, 1500});
+  fx.Step(60);
+  manager->FinishGameOver();  // a rival finishes while the player still holds
+  fx.Step(30);
+  EXPECT_LT(aim.Swing(), 0.05f) << "half a second after the level's end";
+  Release(input, {540, 1500});
+}
+
 }  // namespace
 }  // namespace swish::testing
