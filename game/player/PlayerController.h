@@ -51,7 +51,9 @@ class PlayerController : public Component {
   static void ResetStatics();
 
   struct Setup {
-    float Power = 100.0f;  // throw strength: the charge's velocity per second of hold
+    // Throw strength: each second of hold adds (0, 12, 9) x Power m/s, up and forward, to the
+    // launch velocity.
+    float Power = 100.0f;
     Ref<TrajectoryRenderer> Trajectory;
     Ref<GameManager> gameManager;
     Ref<KnifeShopManager> shopManager;

@@ -53,8 +53,6 @@ void Rigidbody::AddImpulse(const Vec3& impulse) {
   SetVelocity(velocity() + impulse / std::max(setup.mass, kMinimumMass));
 }
 
-void Rigidbody::AddForce(const Vec3& force) { body_->applyCentralForce(ToBullet(force)); }
-
 void Rigidbody::OnEnable() { PhysicsWorld::Join(*this, world_); }
 
 void Rigidbody::OnDisable() { PhysicsWorld::Leave(*this, world_); }

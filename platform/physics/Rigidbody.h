@@ -47,8 +47,6 @@ class Rigidbody : public Component {
   void SetAngularVelocity(const Vec3& radiansPerSecond);
   // Changes the velocity at once by impulse / mass (newton-seconds, world axes).
   void AddImpulse(const Vec3& impulse);
-  // Pushes during the next physics step only (newtons, world axes), as a motor would per step.
-  void AddForce(const Vec3& force);
 
   void SetUseGravity(bool useGravity) { setup.useGravity = useGravity; }
   void SetKinematic(bool isKinematic) { setup.isKinematic = isKinematic; }

@@ -24,10 +24,6 @@ class DebugLines : public SceneSystem {
   static DebugLines& Of(Scene& scene);
 
   void DrawLine(const Vec3& from, const Vec3& to, Color32 color);
-  // A ray of the direction's length from `from`.
-  void DrawRay(const Vec3& from, const Vec3& direction, Color32 color) {
-    DrawLine(from, from + direction, color);
-  }
   // A plane across `normal` through `position`, as PlaneOutline draws it.
   void DrawPlane(const Vec3& normal, const Vec3& position);
 

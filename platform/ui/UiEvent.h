@@ -13,10 +13,9 @@ class UiEvent {
   using Listener = std::function<void(Args...)>;
 
   void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
-  void RemoveAllListeners() { listeners_.clear(); }
   std::size_t ListenerCount() const { return listeners_.size(); }
 
-  // Listeners added or removed by a listener take effect from the next call on.
+  // Listeners added by a listener take effect from the next call on.
   void Invoke(Args... args) const {
     const std::vector<Listener> current = listeners_;
     for (const Listener& listener : current) listener(args...);
