@@ -11,6 +11,7 @@
 #include "platform/services/Log.h"
 #include "platform/services/SqliteHandles.h"
 #include "platform/services/SqliteSettingsStore.h"
+#include "platform/services/WalOwnership.h"
 
 namespace swish {
 
@@ -32,18 +33,35 @@ std::unique_ptr<SettingsStore> FallBackToMemory(Log* log, const std::string& why
   return MemoryStore(log);
 }
 
-// "progress.db" -> "progress.db.damaged-20261223-224041" (local time), with a counter when a
-// file of that name is already there.
-fs::path AsideName(const fs::path& file, std::error_code& error) {
+// "progress.db" -> "progress.db.damaged-20261223-224041" (local time, after `why`), with a
+// counter when a file of that name is already there.
+fs::path AsideName(const fs::path& file, std::error_code& error, const char* why = "damaged") {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   char stamp[32];
-  std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &local);
-  fs::path aside = file.string() + stamp;
+  std::strftime(stamp, sizeof stamp, "-%Y%m%d-%H%M%S", &local);
+  const std::string mark = std::string(".") + why + stamp;
+  fs::path aside = file.string() + mark;
   for (int n = 2; fs::exists(aside, error) || fs::exists(aside.string() + "-wal", error); ++n)
-    aside = file.string() + stamp + "-" + std::to_string(n);
+    aside = file.string() + mark + "-" + std::to_string(n);
   return aside;
+}
+
+// A log that was not written on the file beside it is kept aside, with its index, instead of
+// being applied to it.
+void SetStrayLogAside(const fs::path& file, Log* log) {
+  if (CheckWalOwnership(file.string()) != WalOwnership::Stray) return;
+  std::error_code error;
+  const fs::path logFile = file.string() + "-wal";
+  const fs::path aside = AsideName(logFile, error, "stray");
+  fs::rename(logFile, aside, error);
+  if (error) return;
+  std::error_code ignored;
+  fs::remove(file.string() + "-shm", ignored);  // rebuilt from the log, which is gone
+  ReportError(log, "settings store: " + logFile.string() + " was not written on " + file.string() +
+                       " (a restored backup or a copied file?); kept it as " + aside.string() +
+                       " and opened the store without it");
 }
 
 // Moves the file and its companions aside; the player's file is kept, never replaced. The
@@ -141,6 +159,7 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log*
           log, "cannot create the folder " + file.parent_path().string() + ": " + error.message());
   }
 
+  SetStrayLogAside(file, log);
   SqliteSettingsStore::Opened opened = SqliteSettingsStore::OpenFile(path, log, policy);
   if (opened.store) return std::move(opened.store);
   if (!opened.damaged) return FallBackToMemory(log, "cannot use " + path + ": " + opened.reason);

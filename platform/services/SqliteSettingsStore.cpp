@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -124,6 +125,10 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
 
   Opened opened = Configure(std::move(db), path, log);
   if (!opened.store) return opened;
+  if ((result = FirstRow(opened.store->db_.get(), "PRAGMA user_version", row)) != SQLITE_OK)
+    return Failure(opened.store->db_.get(), result);
+  opened.store->numbered_ = true;
+  opened.store->commitNumber_ = static_cast<std::uint32_t>(std::stoll(row.at(0)));
   // Accepted: closing the store may now checkpoint the log and remove it.
   sqlite3_db_config(opened.store->db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   if (writeAheadLog) {
@@ -181,6 +186,11 @@ bool SqliteSettingsStore::Find(const StatementUse& lookup, std::string_view key)
 }
 
 void SqliteSettingsStore::Write(const StatementUse& write, std::string_view key) {
+  // A lone write is a transaction of its own, so that it carries its commit number.
+  if (numbered_ && transactionDepth_ == 0) {
+    Transaction([&] { Write(write, key); });
+    return;
+  }
   if (transactionDepth_ > 0 && !transactionOpen_) {
     transactionFailed_ = true;  // the transaction could not begin, and that was reported
     return;
@@ -218,7 +228,13 @@ void SqliteSettingsStore::Transaction(const std::function<void()>& writes) {
 bool SqliteSettingsStore::EndTransaction(bool keep) {
   if (!transactionOpen_) return false;
   transactionOpen_ = false;
-  if (keep && sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+  const std::uint32_t number = NextCommitNumber();
+  const std::string numbering = "PRAGMA user_version = " + std::to_string(number);
+  if (keep &&
+      (!numbered_ ||
+       sqlite3_exec(db_.get(), numbering.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK) &&
+      sqlite3_exec(db_.get(), "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) {
+    if (numbered_) commitNumber_ = number;
     Committed();
     return true;
   }
@@ -227,6 +243,16 @@ bool SqliteSettingsStore::EndTransaction(bool keep) {
   if (sqlite3_get_autocommit(db_.get()) == 0)
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
+}
+
+std::uint32_t SqliteSettingsStore::NextCommitNumber() const {
+  constexpr std::uint32_t kLast = 0x7fffffff;  // user_version is a signed 32-bit number
+  // A store's first number is random, so that two stores' runs of numbers do not meet.
+  if (commitNumber_ == 0) {
+    std::random_device device;
+    return std::uniform_int_distribution<std::uint32_t>(1, 1u << 30)(device);
+  }
+  return commitNumber_ >= kLast ? 1 : commitNumber_ + 1;
 }
 
 void SqliteSettingsStore::SetCommitListener(std::function<void()> listener) {

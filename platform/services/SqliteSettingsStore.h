@@ -53,6 +53,7 @@ class SqliteSettingsStore final : public SettingsStore {
   bool EndTransaction(bool keep);
   // A commit reached the file.
   void Committed();
+  std::uint32_t NextCommitNumber() const;
   // Reports "could not <what>", once for a run of failures.
   void ReportFailure(const std::string& what) const;
   // After each commit, with the frames now in the log: past the limit, checkpoints before the
@@ -70,6 +71,10 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteStatement delete_;
   mutable bool failing_ = false;  // reports a run of failures once, not once per frame
   std::function<void()> commitListener_;
+  // The number of the last commit, kept in the file's header so that a stray log can be told
+  // apart (see WalOwnership); 0 for a store that numbers nothing (in memory).
+  std::uint32_t commitNumber_ = 0;
+  bool numbered_ = false;
   int transactionDepth_ = 0;      // Transaction calls under way, the outer one included
   bool transactionOpen_ = false;  // the outer call began an SQLite transaction
   bool transactionFailed_ = false;

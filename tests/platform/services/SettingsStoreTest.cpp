@@ -373,6 +373,65 @@ TEST_F(SettingsStoreTest, AKillNeverLeavesHalfATransaction) {
   EXPECT_EQ(store->GetString("skinids"), std::to_string(level));
 }
 
+// A run killed after `writes` writes of "Level": its log stays beside the file, with no
+// checkpoint since the store opened.
+void KilledAfterWrites(const std::string& path, int first, int writes) {
+  const pid_t child = fork();
+  if (child == 0) {
+    CheckpointPolicy never{1'000'000, std::chrono::hours(24), std::int64_t{1} << 40,
+                           std::int64_t{1} << 40};
+    auto store = SettingsStore::Open(path, nullptr, never);
+    for (int i = 0; i < writes; ++i) store->SetInt("Level", first + i);
+    _exit(0);  // no close, no checkpoint: as a kill
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+std::string StrayLogIn(const MemoryLogSink& lines) {
+  if (lines.lines.size() != 1) return "";
+  const std::string& text = lines.lines[0].text;
+  const std::size_t start = text.find("kept it as ");
+  if (text.find("was not written on") == std::string::npos || start == std::string::npos) return "";
+  return text.substr(start + 11, text.find(' ', start + 11) - start - 11);
+}
+
+TEST_F(SettingsStoreTest, ARestoredBackupBesideALaterLogOpensAsTheBackupWithTheLogSetAside) {
+  OpenStore()->SetInt("Level", 3);
+  const std::string backup = ReadBytes(path);
+  KilledAfterWrites(path, 4, 5);
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+  EXPECT_EQ(OpenStore()->GetInt("Level"), 8) << "the log is this file's own, and applied";
+  EXPECT_TRUE(lines.lines.empty());
+
+  KilledAfterWrites(path, 9, 5);
+  const std::string log = ReadBytes(path + "-wal");
+  WriteBytes(path, backup);  // the player restores the backup; the log of the killed run stays
+
+  auto store = OpenStore();
+  const std::string aside = StrayLogIn(lines);
+  ASSERT_FALSE(aside.empty()) << (lines.lines.empty() ? "no line" : lines.lines[0].text);
+  EXPECT_EQ(ReadBytes(aside), log);
+  EXPECT_EQ(store->GetInt("Level"), 3);
+  store->SetInt("Gems", 5);
+  store.reset();
+  EXPECT_EQ(Query(path, "PRAGMA integrity_check"), std::vector<std::string>{"ok"});
+  EXPECT_EQ(Query(path, "SELECT count(*) FROM prefs"), std::vector<std::string>{"2"});
+}
+
+TEST_F(SettingsStoreTest, ALogCopiedFromAnotherStoreIsSetAside) {
+  const std::string other = dir.File("other.db");
+  OpenStore()->SetInt("Level", 2);
+  SettingsStore::Open(other)->SetInt("Level", 50);
+  KilledAfterWrites(other, 51, 3);
+  fs::copy_file(other + "-wal", path + "-wal");
+
+  auto store = OpenStore();
+  EXPECT_FALSE(StrayLogIn(lines).empty())
+      << (lines.lines.empty() ? "no line" : lines.lines[0].text);
+  EXPECT_EQ(store->GetInt("Level"), 2);
+}
+
 // A file that is not a usable store.
 struct BadFile {
   const char* name;
