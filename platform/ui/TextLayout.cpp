@@ -134,6 +134,7 @@ bool TextLayout::Changed(std::string_view text, const TextStyle& style, const Ui
       endRoom == endRoom_)
     return false;
   laidOut_ = true;
+  placedValid_ = false;
   text_ = text;
   style_ = style;
   box_ = box;
@@ -180,22 +181,12 @@ void TextLayout::UpdateOneLine(FontAtlas& font, std::string_view text, const Tex
   });
 }
 
-Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text,
-                      const TextStyle& style, const UiBox& box, Color32 color) const {
+void TextLayout::Place(FontAtlas& font, std::string_view text, const TextStyle& style,
+                       const UiRect& rect, float top) const {
   const float size = pixelSize_;
   const float lineHeight = font.LineHeight(size);
-  const UiRect& rect = box.rect;
-  // The painter reads a clip of no size as no clip at all.
-  if (rect.Empty()) return rect.min;
-  // An empty text still has a line, where the caret stands.
-  const float height = lineHeight * static_cast<float>(std::max<std::size_t>(lines_.size(), 1));
-  // A text cut off below shows its beginning from the top; one line is always aligned.
-  const float top = complete_ || oneLine_
-                        ? rect.min.y + (rect.size.y - height) * AlignFactor(style.verticalAlign)
-                        : rect.min.y;
-
-  // Every glyph of every line, placed, so that outline and shadow go under all the text.
-  std::vector<GlyphQuad> quads;
+  std::vector<GlyphQuad>& quads = placed_;
+  quads.clear();
   Vec2 caret(rect.min.x + rect.size.x * AlignFactor(style.horizontalAlign), top);
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     const std::size_t first = quads.size();
@@ -214,6 +205,33 @@ Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text
     }
     caret = Vec2(origin.x + width, lineTop);
   }
+  placedCaret_ = caret;
+  placedFont_ = &font;
+  placedRevision_ = font.Revision();
+  placedValid_ = true;
+}
+
+Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text,
+                      const TextStyle& style, const UiBox& box, Color32 color) const {
+  const float size = pixelSize_;
+  const float lineHeight = font.LineHeight(size);
+  const UiRect& rect = box.rect;
+  // The painter reads a clip of no size as no clip at all.
+  if (rect.Empty()) return rect.min;
+  // An empty text still has a line, where the caret stands.
+  const float height = lineHeight * static_cast<float>(std::max<std::size_t>(lines_.size(), 1));
+  // A text cut off below shows its beginning from the top; one line is always aligned.
+  const float top = complete_ || oneLine_
+                        ? rect.min.y + (rect.size.y - height) * AlignFactor(style.verticalAlign)
+                        : rect.min.y;
+
+  // Every glyph of every line, placed, so that outline and shadow go under all the text; kept
+  // from the last frame while nothing changed (most labels never change).
+  const bool same = placedValid_ && placedFont_ == &font && placedRevision_ == font.Revision() &&
+                    text == text_ && style == style_ && SameBox(box, box_);
+  if (!same) Place(font, text, style, rect, top);
+  const std::vector<GlyphQuad>& quads = placed_;
+  const Vec2 caret = placedCaret_;
 
   const float outline = style.outlineColor.a > 0 ? style.outlineWidth * box.scale.y : 0.0f;
   const Vec2 shadow = style.shadowColor.a > 0 ? style.shadowOffset * box.scale : Vec2(0.0f);
@@ -224,12 +242,13 @@ Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text
     for (const GlyphQuad& q : quads)
       painter.AddQuad(q.min + offset, q.max + offset, q.uvMin, q.uvMax, passColor);
   };
+  // Three layers, each over the whole text: the shadow, the outline (one quad a glyph, the
+  // eight shifted copies gathered from the atlas), then the glyphs.
   if (shadow != Vec2(0.0f)) pass(shadow, Multiply(style.shadowColor, {255, 255, 255, color.a}));
   if (outline > 0.0f) {
     const Color32 outlineColor = Multiply(style.outlineColor, {255, 255, 255, color.a});
-    for (int dx = -1; dx <= 1; ++dx)
-      for (int dy = -1; dy <= 1; ++dy)
-        if (dx != 0 || dy != 0) pass(glm::normalize(Vec2(dx, dy)) * outline, outlineColor);
+    for (const GlyphQuad& q : quads)
+      painter.AddGlyphOutline(q.min, q.max, q.uvMin, q.uvMax, outline, outlineColor);
   }
   pass(Vec2(0.0f), color);
   return caret;

@@ -6,10 +6,12 @@
 // past its bottom are never measured, and a line holds at most kMaxLineCodePoints code
 // points (zero-width marks included), so a text of any length costs at most a screenful.
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/FontAtlas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/TextStyle.h"
 
@@ -63,6 +65,9 @@ class TextLayout {
   // style allows, at smaller sizes down to the minimum.
   template <typename LayOut>
   void Fit(const TextStyle& style, float scale, LayOut layOutAt);
+  // Places the glyphs of the laid-out lines in `rect`, the first line's top at `top`.
+  void Place(FontAtlas& font, std::string_view text, const TextStyle& style, const UiRect& rect,
+             float top) const;
 
   std::string text_;
   TextStyle style_;
@@ -73,6 +78,12 @@ class TextLayout {
   std::vector<TextLine> lines_;
   float pixelSize_ = 0.0f;
   bool complete_ = true;
+  // The glyphs as Draw placed them last, and what they were placed with.
+  mutable std::vector<GlyphQuad> placed_;
+  mutable Vec2 placedCaret_{0.0f};
+  mutable const FontAtlas* placedFont_ = nullptr;
+  mutable std::uint64_t placedRevision_ = 0;
+  mutable bool placedValid_ = false;
 };
 
 }  // namespace swish

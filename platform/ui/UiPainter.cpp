@@ -60,6 +60,28 @@ void UiPainter::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 colo
   command.indexCount += 6;
 }
 
+void UiPainter::AddGlyphOutline(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, float width,
+                                Color32 color) {
+  const Vec2 size = max - min;
+  if (size.x <= 0.0f || size.y <= 0.0f) return;
+  const Vec2 uvPerPixel = (uvMax - uvMin) / size;
+  const Vec2 reach = glm::abs(uvPerPixel) * width;
+  const Vec4 glyph(glm::min(uvMin, uvMax), glm::max(uvMin, uvMax));
+  // Grown by the width on every side, the atlas coordinates running on past the glyph.
+  const Vec2 grownMin = min - Vec2(width), grownMax = max + Vec2(width);
+  const Vec2 uvGrownMin = uvMin - uvPerPixel * width, uvGrownMax = uvMax + uvPerPixel * width;
+  UiDrawCommand& command = Current();
+  const auto base = static_cast<std::uint32_t>(list_.vertices.size());
+  list_.vertices.push_back({grownMin, uvGrownMin, color, glyph, reach});
+  list_.vertices.push_back(
+      {{grownMax.x, grownMin.y}, {uvGrownMax.x, uvGrownMin.y}, color, glyph, reach});
+  list_.vertices.push_back({grownMax, uvGrownMax, color, glyph, reach});
+  list_.vertices.push_back(
+      {{grownMin.x, grownMax.y}, {uvGrownMin.x, uvGrownMax.y}, color, glyph, reach});
+  for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + i);
+  command.indexCount += 6;
+}
+
 void UiPainter::AddRect(const UiRect& rect, Color32 color) {
   AddQuad(rect.min, rect.max(), whiteUv_, whiteUv_, color);
 }

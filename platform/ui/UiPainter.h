@@ -21,6 +21,9 @@ class UiPainter {
   void AddTriangles(std::span<const UiVertex> vertices);
   void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color);
   void AddRect(const UiRect& rect, Color32 color);
+  // The outline of the glyph drawn at `min`..`max` from `uvMin`..`uvMax`: what eight copies of
+  // it shifted `width` pixels in the eight directions would cover, in one quad.
+  void AddGlyphOutline(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, float width, Color32 color);
   // Drops a command that drew nothing; call once the list is complete.
   void Finish();
 

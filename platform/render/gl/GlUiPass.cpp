@@ -14,22 +14,51 @@ const char* const kVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aGlyph;
+layout(location = 4) in vec2 aReach;
 uniform mat4 uProjection;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vGlyph;
+flat out vec2 vReach;
 void main() {
   vUv = aUv;
   vColor = aColor;
+  vGlyph = aGlyph;
+  vReach = aReach;
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
+// An outline (a reach above zero) is what eight copies of its glyph, each shifted by the reach
+// in one of the eight directions and blended one over the other, would cover: one minus the
+// share that shows through all eight. A copy covers nothing outside the glyph's rectangle.
 const char* const kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vGlyph;
+flat in vec2 vReach;
 uniform sampler2D uFont;
 out vec4 fragColor;
-void main() { fragColor = vec4(vColor.rgb, vColor.a * texture(uFont, vUv).r); }
+float Copy(vec2 shift) {
+  vec2 uv = vUv - shift * vReach;
+  if (any(lessThan(uv, vGlyph.xy)) || any(greaterThan(uv, vGlyph.zw))) return 0.0;
+  return texture(uFont, uv).r;
+}
+void main() {
+  float alpha;
+  if (vReach.x > 0.0 || vReach.y > 0.0) {
+    const float d = 0.70710678;
+    float through = (1.0 - Copy(vec2(-d, -d))) * (1.0 - Copy(vec2(-1.0, 0.0))) *
+                    (1.0 - Copy(vec2(-d, d))) * (1.0 - Copy(vec2(0.0, -1.0))) *
+                    (1.0 - Copy(vec2(0.0, 1.0))) * (1.0 - Copy(vec2(d, -d))) *
+                    (1.0 - Copy(vec2(1.0, 0.0))) * (1.0 - Copy(vec2(d, d)));
+    alpha = 1.0 - through;
+  } else {
+    alpha = texture(uFont, vUv).r;
+  }
+  fragColor = vec4(vColor.rgb, vColor.a * alpha);
+}
 )";
 
 }  // namespace
@@ -38,7 +67,9 @@ GlUiPass::GlUiPass()
     : program_(kVertexShader, kFragmentShader, "ui"),
       stream_(sizeof(UiVertex), {{0, 2, GL_FLOAT, false, offsetof(UiVertex, position)},
                                  {1, 2, GL_FLOAT, false, offsetof(UiVertex, uv)},
-                                 {2, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color)}}) {}
+                                 {2, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color)},
+                                 {3, 4, GL_FLOAT, false, offsetof(UiVertex, glyph)},
+                                 {4, 2, GL_FLOAT, false, offsetof(UiVertex, reach)}}) {}
 
 void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture& fontTexture,
                     int width, int height) {

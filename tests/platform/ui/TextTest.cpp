@@ -126,6 +126,36 @@ TEST_F(TextLabel, SizesThatAreNotFiniteStillEndTheLayout) {
   }
 }
 
+TEST_F(TextLabel, ShadowOutlineAndGlyphsAreALayerOfOneQuadAGlyphEach) {
+  label.SetText("AB");
+  label.setup.shadowColor = {0, 0, 0, 128};
+  label.setup.outlineColor = {0, 0, 80, 255};
+  label.setup.outlineWidth = 3.0f;
+  Begin();
+  const std::vector<UiVertex>& v = canvas.drawList().vertices;
+  ASSERT_EQ(v.size(), 3u * 2u * 4u) << "shadow, outline and glyph, for each of two glyphs";
+  const float width = 3.0f * 0.5f;  // reference pixels at the canvas's half scale
+  for (std::size_t glyph = 0; glyph < 2; ++glyph) {
+    const UiVertex* shadow = &v[4 * glyph];
+    const UiVertex* outline = &v[8 + 4 * glyph];
+    const UiVertex* fill = &v[16 + 4 * glyph];
+    EXPECT_EQ(shadow->reach, Vec2(0.0f));
+    EXPECT_EQ(fill->reach, Vec2(0.0f));
+    EXPECT_GT(outline->reach.x, 0.0f);
+    EXPECT_GT(outline->reach.y, 0.0f);
+    // The outline's quad reaches `width` past the glyph's on every side, and knows where the
+    // glyph lies in the atlas.
+    EXPECT_NEAR(outline[0].position.x, fill[0].position.x - width, 1e-3f);
+    EXPECT_NEAR(outline[2].position.y, fill[2].position.y + width, 1e-3f);
+    EXPECT_NEAR(outline->glyph.x, std::min(fill[0].uv.x, fill[2].uv.x), 1e-6f);
+    EXPECT_NEAR(outline->glyph.w, std::max(fill[0].uv.y, fill[2].uv.y), 1e-6f);
+  }
+
+  label.SetText("ABC");
+  Step();
+  EXPECT_EQ(canvas.drawList().vertices.size(), 3u * 3u * 4u) << "a new text is placed anew";
+}
+
 TEST_F(TextLabel, AnEmptyBoxDrawsNothing) {
   label.SetText("HELLO WORLD");
   label.setup.outlineColor = {0, 0, 0, 255};  // its margin must not open a clip either
