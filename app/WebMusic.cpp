@@ -1,10 +1,8 @@
 #include "app/HostMusic.h"
+#include "platform/audio/WebSynthMusic.h"
 
 namespace swish {
 
-std::unique_ptr<MusicSource> LoadHostMusic(std::string& why) {
-  why = "the page has no synthesiser";
-  return nullptr;
-}
+std::unique_ptr<MusicSource> LoadHostMusic(std::string& why) { return WebSynthMusic::Load(why); }
 
 }  // namespace swish

@@ -41,3 +41,20 @@ add_custom_target(swishline_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${SWISHLINE_WEB_OUT}
   DEPENDS ${_page_files} VERBATIM)
 add_dependencies(swishline_page swishline)
+
+# The music: FluidSynth for the browser from npm's js-synthesizer (scripts/web installs it with
+# npm ci) and the desktop's soundfont, copied beside the page, which fetches them once its
+# first frame is out.
+set(SWISHLINE_WEB_NODE_MODULES "${CMAKE_SOURCE_DIR}/node_modules" CACHE PATH "npm's packages")
+set(_synth ${SWISHLINE_WEB_NODE_MODULES}/js-synthesizer)
+set(_music_files ${_synth}/externals/libfluidsynth-2.3.0.js ${_synth}/dist/js-synthesizer.min.js
+                 /usr/share/sounds/sf2/TimGM6mb.sf2)
+foreach(file IN LISTS _music_files)
+  if(NOT EXISTS ${file})
+    message(FATAL_ERROR "${file} is missing: scripts/web installs it (npm ci, timgm6mb-soundfont)")
+  endif()
+endforeach()
+add_custom_target(swishline_music ALL
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_music_files} ${SWISHLINE_WEB_OUT}
+  DEPENDS ${_music_files} VERBATIM)
+add_dependencies(swishline_page swishline_music)
