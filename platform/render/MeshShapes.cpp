@@ -159,9 +159,7 @@ Mesh MakeFrustum(float bottomRadius, float topRadius, float height, int segments
   return mesh;
 }
 
-}  // namespace
-
-Mesh MakeBox(const Vec3& size) {
+Mesh BoxSteps(const Vec3& size) {
   Mesh mesh = EmptyMesh();
   AddBoxFaces(
       mesh, size * 0.5f,
@@ -172,6 +170,19 @@ Mesh MakeBox(const Vec3& size) {
         normal = faceNormal;
         return p;
       });
+  return mesh;
+}
+
+}  // namespace
+
+Mesh MakeBox(const Vec3& size) {
+  // A level builds thousands of boxes: each is the unit box stretched, which gives the very
+  // same numbers (every coordinate is one half extent times a grid line) at a fraction of the
+  // work. Flat or inside-out sizes take the long way, normals and all.
+  if (!glm::all(glm::greaterThan(size, Vec3(0.0f)))) return BoxSteps(size);
+  static const Mesh unit = BoxSteps(Vec3(1.0f));
+  Mesh mesh = unit;
+  for (Vec3& p : mesh.positions) p *= size;
   return mesh;
 }
 
