@@ -3,9 +3,9 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <iostream>
 
 #include "app/FrameLoop.h"
+#include "app/HostFailure.h"
 #include "app/WindowSizeMemory.h"
 #include "platform/scene/Scene.h"
 
@@ -19,10 +19,7 @@ int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
   window.height = opening.height;
   std::string error;
   const std::unique_ptr<FrameLoop> loop = FrameLoop::Open(options, scene, session, window, error);
-  if (!loop) {
-    std::cerr << "swishline: " << error << "\n";
-    return 1;
-  }
+  if (!loop) return HostFailed(error);
   for (;;) {
     const Uint64 started = SDL_GetPerformanceCounter();
     const FrameLoop::Step step = loop->RunStep();

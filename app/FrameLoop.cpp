@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <iostream>
 
+#include "app/HostFailure.h"
 #include "app/bot/PlaySession.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlSpeakers.h"
@@ -71,7 +71,7 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
                                            std::string& error) {
   std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
   std::string why;
-  loop->window_ = GlWindow::Open(window, &why);
+  loop->window_ = GlWindow::Open(window, why);
   if (!loop->window_) {
     error = "no display: run with --headless (" + why + ")";
     return nullptr;
@@ -174,8 +174,7 @@ FrameLoop::Step FrameLoop::RunStep() {
   if (lastFrame && !options_.screenshot.empty()) {
     std::string error;
     if (!WritePng(options_.screenshot, width, height, ReadFramePixels(width, height), &error)) {
-      std::cerr << "swishline: " << error << "\n";
-      screenshotFailed_ = true;
+      screenshotError_ = error;
       return Step::kDone;
     }
   }
@@ -190,6 +189,8 @@ void FrameLoop::WaitWhileHidden() {
 
 int FrameLoop::TargetFrameRate() const { return scene_.time().TargetFrameRate(); }
 
-int FrameLoop::Finish() { return screenshotFailed_ ? 1 : session_.End(frame_); }
+int FrameLoop::Finish() {
+  return screenshotError_.empty() ? session_.End(frame_) : HostFailed(screenshotError_);
+}
 
 }  // namespace swish

@@ -72,8 +72,8 @@ class FrameLoop {
   Input* input_ = nullptr;  // null while the game plays a recording
   std::optional<long long> frameLimit_;
   long long frame_ = 0;
-  std::uint64_t last_ = 0;  // the performance counter at the last step
-  bool screenshotFailed_ = false;
+  std::uint64_t last_ = 0;       // the performance counter at the last step
+  std::string screenshotError_;  // why the screenshot asked for was not written
 };
 
 }  // namespace swish

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/HostFailure.h"
 #include "app/bot/PlaySession.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/RecordedOutput.h"
@@ -30,10 +31,7 @@ int RunHeadless(const Options& options, Scene& scene, PlaySession& session) {
   std::string error;
   if (Audio* audio = scene.services().audio; audio && !options.audioOut.empty()) {
     output = RecordedOutput::Open(*audio, options.audioOut, error);
-    if (!output) {
-      std::fprintf(stderr, "swishline: %s\n", error.c_str());
-      return 1;
-    }
+    if (!output) return HostFailed(error);
   }
   long long ran = 0;
   for (bool goOn = true; goOn && (!frames || ran < *frames) && !interrupted; ++ran) {
@@ -46,8 +44,8 @@ int RunHeadless(const Options& options, Scene& scene, PlaySession& session) {
               scene.time().GameTime());
   const int code = session.End(ran);
   if (output && !output->Close(error)) {
-    std::fprintf(stderr, "swishline: %s\n", error.c_str());
-    return code != 0 ? code : 1;
+    const int failed = HostFailed(error);
+    return code != 0 ? code : failed;
   }
   return code;
 }

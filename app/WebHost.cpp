@@ -6,10 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iostream>
 
 #include "app/Application.h"
 #include "app/FrameLoop.h"
+#include "app/HostFailure.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/WebStoreSync.h"
@@ -75,10 +75,7 @@ int RunWeb(std::unique_ptr<GameRun> game) {
   std::string error;
   std::unique_ptr<FrameLoop> loop =
       FrameLoop::Open(game->options, game->scene, *game->session, {.highDpi = false}, error);
-  if (!loop) {
-    std::cerr << "swishline: " << error << "\n";
-    return 1;
-  }
+  if (!loop) return HostFailed(error);
   if (SettingsStore* store = game->scene.services().settings) WebStoreSync::Keep(*store);
   // Owned by the frames from here on: the call returns before the first of them.
   auto* run = new WebRun{std::move(game), std::move(loop)};

@@ -100,7 +100,7 @@ void BM_DrawFrame540x960(benchmark::State& state) {
   GlWindowOptions options;
   options.resizable = false;
   options.vsync = false;
-  auto window = GlWindow::Open(options, &error);
+  auto window = GlWindow::Open(options, error);
   if (!window) {
     state.SkipWithError(("no display (run under xvfb-run): " + error).c_str());
     return;

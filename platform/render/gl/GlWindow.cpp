@@ -8,9 +8,9 @@
 
 namespace swish {
 
-std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::string* error) {
+std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::string& error) {
   const auto fail = [&](const std::string& what) {
-    if (error) *error = what + ": " + SDL_GetError();
+    error = what + ": " + SDL_GetError();
     return nullptr;
   };
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("SDL video does not start");
@@ -19,7 +19,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::st
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if ((driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (error) *error = "no X11 or Wayland server found";
+    error = "no X11 or Wayland server found";
     return nullptr;
   }
 
@@ -52,7 +52,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::st
   if (!options.vsync) SDL_GL_SetSwapInterval(0);
 #ifndef __EMSCRIPTEN__
   if (epoxy_gl_version() < 33) {
-    if (error) *error = "no OpenGL 3.3 core context (the driver offers less)";
+    error = "no OpenGL 3.3 core context (the driver offers less)";
     return nullptr;
   }
 #endif

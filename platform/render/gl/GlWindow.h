@@ -24,7 +24,7 @@ class GlWindow {
  public:
   // Null, with the reason in `error`, when there is no display or no OpenGL 3.3 core context
   // (WebGL 2).
-  static std::unique_ptr<GlWindow> Open(const GlWindowOptions& options, std::string* error);
+  static std::unique_ptr<GlWindow> Open(const GlWindowOptions& options, std::string& error);
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
   ~GlWindow();

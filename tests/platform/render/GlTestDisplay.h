@@ -67,7 +67,7 @@ inline std::unique_ptr<GlWindow> OpenTestWindowOrRerun(int width = 540, int heig
     EXPECT_EQ(RunUnderXvfb(command), 0) << "under xvfb-run: " << command;
     return nullptr;
   }
-  if (auto window = GlWindow::Open(options, &error)) return window;
+  if (auto window = GlWindow::Open(options, error)) return window;
   if (child) {
     ADD_FAILURE() << "no window even under xvfb-run: " << error;
   } else {
