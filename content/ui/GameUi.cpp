@@ -12,7 +12,7 @@ UiPart BuildUi(Scene& scene, GameManager& manager) {
   ui::UiKit kit(scene);
   manager.setup.levelPassedEnvironmentImages = ui::EnvironmentPictures();
   // Built in drawing order: the play panels first, the end-of-level panels over them, the top
-  // bar over everything.
+  // bar and the save notice over everything.
   ui::BuildGamePanel(kit, manager);
   ui::BuildDuelPanel(kit, manager);
   UiPart part;
@@ -23,6 +23,7 @@ UiPart BuildUi(Scene& scene, GameManager& manager) {
   ui::BuildLeaderBoardPanel(kit, manager);
   ui::BuildNewEnvironmentPanel(kit, manager);
   ui::BuildCoinPanel(kit, manager);
+  ui::BuildSaveNotice(kit);
   return part;
 }
 

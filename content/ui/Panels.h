@@ -33,6 +33,8 @@ void BuildGameOverPanel(UiKit& kit, GameManager& manager);
 void BuildLevelPassedPanel(UiKit& kit, GameManager& manager);
 // The environment just unlocked, and the way on to the menu.
 void BuildNewEnvironmentPanel(UiKit& kit, GameManager& manager);
+// A banner over every screen while the player's progress cannot be saved.
+void BuildSaveNotice(UiKit& kit);
 // The standings board beside the end-of-level panels, with its LeaderBoardManager.
 void BuildLeaderBoardPanel(UiKit& kit, GameManager& manager);
 

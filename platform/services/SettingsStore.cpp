@@ -22,15 +22,15 @@ namespace {
 // The files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanions[] = {"-wal", "-shm", "-journal"};
 
-std::unique_ptr<SettingsStore> MemoryStore(Log* log) {
-  SqliteSettingsStore::Opened opened = SqliteSettingsStore::OpenMemory(log);
+std::unique_ptr<SettingsStore> MemoryStore(Log* log, bool standsInForAFile) {
+  SqliteSettingsStore::Opened opened = SqliteSettingsStore::OpenMemory(log, standsInForAFile);
   if (!opened.store) throw std::runtime_error("settings store: " + opened.reason);
   return std::move(opened.store);
 }
 
 std::unique_ptr<SettingsStore> FallBackToMemory(Log* log, const std::string& why) {
   ReportError(log, "settings store: " + why + "; progress is kept in memory for this run only");
-  return MemoryStore(log);
+  return MemoryStore(log, true);
 }
 
 // "progress.db" -> "progress.db.damaged-20261223-224041" (local time, after `why`), with a
@@ -94,27 +94,12 @@ fs::path MoveAside(const fs::path& file, std::error_code& error) {
   return aside;
 }
 
-// "file:" URI of `file` for SQLite, with the characters a URI gives a meaning escaped.
-std::string FileUri(const fs::path& file) {
-  std::string uri = "file:";
-  for (const char c : fs::absolute(file).string()) {
-    if (c == '%' || c == '?' || c == '#') {
-      char escaped[4];
-      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
-      uri += escaped;
-    } else {
-      uri += c;
-    }
-  }
-  return uri;
-}
-
 // Copies into `store` every entry of the damaged file `aside` that can still be read, in the
 // order they were first written, so that of two rows of one key (a broken index lets a second
 // in) the later wins. Reads the file as it stands, without its log, and changes nothing in it.
 int Salvage(const fs::path& aside, SettingsStore& store) {
   sqlite3* raw = nullptr;
-  sqlite3_open_v2((FileUri(aside) + "?immutable=1").c_str(), &raw,
+  sqlite3_open_v2(ImmutableFileUri(fs::absolute(aside).string()).c_str(), &raw,
                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
   const SqliteConnection db(raw);
   sqlite3_stmt* prepared = nullptr;
@@ -178,6 +163,6 @@ std::unique_ptr<SettingsStore> SettingsStore::Open(const std::string& path, Log*
   return std::move(fresh.store);
 }
 
-std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return MemoryStore(nullptr); }
+std::unique_ptr<SettingsStore> SettingsStore::InMemory() { return MemoryStore(nullptr, false); }
 
 }  // namespace swish

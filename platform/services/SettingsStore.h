@@ -86,6 +86,10 @@ class SettingsStore {
   // The game says when a level starts (true) and ends (false); no checkpoint waits for the end
   // while the log is below CheckpointPolicy::playLogLimitBytes.
   virtual void SetPlayInProgress(bool playing) = 0;
+  // Whether the player's progress is not being kept: the last write could not be saved (a full
+  // disk, a read-only or locked file), or the store stands in memory for a file it could not
+  // use. The game says so on screen.
+  virtual bool SavingFails() const = 0;
   // Where the store lives; empty for an in-memory store.
   virtual const std::string& Path() const = 0;
 };

@@ -3,7 +3,9 @@
 // for its next use.
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace swish {
 
@@ -43,6 +45,22 @@ inline SqliteStatement PreparePersistent(sqlite3* db, const char* sql) {
     return nullptr;
   }
   return SqliteStatement(prepared);
+}
+
+// The URI that opens the database file at `path` as it stands, read-only, ignoring any log
+// beside it (open with SQLITE_OPEN_URI); the characters a URI gives a meaning are escaped.
+inline std::string ImmutableFileUri(const std::string& path) {
+  std::string uri = "file:";
+  for (const char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+      uri += escaped;
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?immutable=1";
 }
 
 }  // namespace swish

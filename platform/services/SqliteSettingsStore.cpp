@@ -93,7 +93,7 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   // Until the file is accepted, closing must not checkpoint a write-ahead log into it: a rejected
   // file is moved aside with the bytes it had.
   sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (sqlite3_db_readonly(raw, "main") == 1) return {nullptr, false, "the file is read-only"};
+  if (sqlite3_db_readonly(raw, "main") == 1) return OpenReadOnly(path, log);
 
   // Reading the whole file finds random bytes ("file is not a database") and cut-off files;
   // the full check also finds an index that disagrees with its table (the store is small).
@@ -151,19 +151,45 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   return opened;
 }
 
-SqliteSettingsStore::Opened SqliteSettingsStore::OpenMemory(Log* log) {
+SqliteSettingsStore::Opened SqliteSettingsStore::OpenReadOnly(const std::string& path, Log* log) {
+  // As the file stands: a log beside it could not be read without writing its index.
+  sqlite3* raw = nullptr;
+  const int result =
+      sqlite3_open_v2(ImmutableFileUri(path).c_str(), &raw,
+                      SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteConnection db(raw);
+  if (result != SQLITE_OK) return Failure(raw, result);
+  std::vector<std::string> row;
+  if (FirstRow(raw, "PRAGMA integrity_check(1)", row) != SQLITE_OK || row.empty() ||
+      row[0] != "ok" || FirstRow(raw, kShapeQuery, row) != SQLITE_OK || row[0] != "table" ||
+      row[1] != kExpectedShape)
+    return {nullptr, false, "the file is read-only and holds no readable progress"};
+  Opened opened = Configure(std::move(db), path, log);
+  if (!opened.store) return {nullptr, false, "the file is read-only: " + opened.reason};
+  opened.store->savingFails_ = true;  // every write will be refused
+  ReportError(log, "settings store: " + path +
+                       " is read-only; the game plays from its saved progress and saves nothing");
+  return opened;
+}
+
+SqliteSettingsStore::Opened SqliteSettingsStore::OpenMemory(Log* log, bool standsInForAFile) {
   sqlite3* raw = nullptr;
   const int result = sqlite3_open_v2(
       ":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   SqliteConnection db(raw);
   if (result != SQLITE_OK) return Failure(raw, result);
-  return Configure(std::move(db), "", log);
+  Opened opened = Configure(std::move(db), "", log);
+  if (opened.store) opened.store->standsInForAFile_ = standsInForAFile;
+  return opened;
 }
 
 SqliteSettingsStore::Opened SqliteSettingsStore::Configure(SqliteConnection db,
                                                            const std::string& path, Log* log) {
   sqlite3* raw = db.get();
-  int result = sqlite3_exec(raw, kCreate, nullptr, nullptr, nullptr);
+  // A read-only file that has its table needs no creating.
+  int result = sqlite3_db_readonly(raw, "main") == 1
+                   ? SQLITE_OK
+                   : sqlite3_exec(raw, kCreate, nullptr, nullptr, nullptr);
   if (result != SQLITE_OK) return Failure(raw, result);
   std::unique_ptr<SqliteSettingsStore> store(new SqliteSettingsStore(std::move(db), path, log));
   for (auto [sql, statement] :
@@ -198,6 +224,7 @@ void SqliteSettingsStore::Write(const StatementUse& write, std::string_view key)
   BindText(write, 1, key);
   if (sqlite3_step(write.get()) != SQLITE_DONE) {
     ReportFailure("save \"" + std::string(key) + "\"");
+    savingFails_ = true;
     if (transactionDepth_ > 0) transactionFailed_ = true;
     return;
   }
@@ -211,7 +238,10 @@ void SqliteSettingsStore::Transaction(const std::function<void()>& writes) {
     // IMMEDIATE takes the write lock now, so no commit inside can find the file locked.
     transactionOpen_ =
         sqlite3_exec(db_.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!transactionOpen_) ReportFailure("start saving");
+    if (!transactionOpen_) {
+      ReportFailure("start saving");
+      savingFails_ = true;
+    }
   }
   ++transactionDepth_;
   try {
@@ -239,6 +269,7 @@ bool SqliteSettingsStore::EndTransaction(bool keep) {
     return true;
   }
   if (keep) ReportFailure("save the changes");
+  savingFails_ = true;
   // A failed commit may have rolled back by itself already.
   if (sqlite3_get_autocommit(db_.get()) == 0)
     sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
@@ -261,6 +292,7 @@ void SqliteSettingsStore::SetCommitListener(std::function<void()> listener) {
 
 void SqliteSettingsStore::Committed() {
   failing_ = false;
+  savingFails_ = false;
   ++writesSinceCheckpoint_;
   if (checkpointer_)
     checkpointer_->NoteWrite();

@@ -23,8 +23,9 @@ class SqliteSettingsStore final : public SettingsStore {
   };
   // Never writes to a file it rejects, so a rejected file keeps its bytes.
   static Opened OpenFile(const std::string& path, Log* log, const CheckpointPolicy& policy);
-  // Fails only when SQLite cannot allocate.
-  static Opened OpenMemory(Log* log);
+  // Fails only when SQLite cannot allocate. `standsInForAFile`: the store's file could not be
+  // used, so nothing of this run is kept (SavingFails).
+  static Opened OpenMemory(Log* log, bool standsInForAFile = false);
 
   std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const override;
   std::optional<std::int32_t> FindInt(std::string_view key) const override;
@@ -37,6 +38,7 @@ class SqliteSettingsStore final : public SettingsStore {
   void SetCommitListener(std::function<void()> listener) override;
   void Checkpoint() override;
   void SetPlayInProgress(bool playing) override;
+  bool SavingFails() const override { return savingFails_ || standsInForAFile_; }
   const std::string& Path() const override { return path_; }
   // The checkpointer thread's finished rounds (WalCheckpointer::Rounds); 0 without one.
   std::uint64_t CheckpointRounds() const { return checkpointer_ ? checkpointer_->Rounds() : 0; }
@@ -44,6 +46,8 @@ class SqliteSettingsStore final : public SettingsStore {
  private:
   SqliteSettingsStore(SqliteConnection db, std::string path, Log* log);
   static Opened Configure(SqliteConnection db, const std::string& path, Log* log);
+  // A file that cannot be written, read as it stands; every write is refused and reported.
+  static Opened OpenReadOnly(const std::string& path, Log* log);
   // Steps the lookup of `key`; the use holds the value row when the key exists.
   bool Find(const StatementUse& lookup, std::string_view key) const;
   // Runs one write: committed at once, or as part of the open transaction.
@@ -70,6 +74,8 @@ class SqliteSettingsStore final : public SettingsStore {
   SqliteStatement upsert_;
   SqliteStatement delete_;
   mutable bool failing_ = false;  // reports a run of failures once, not once per frame
+  bool savingFails_ = false;      // the last write or transaction was not saved
+  bool standsInForAFile_ = false;
   std::function<void()> commitListener_;
   // The number of the last commit, kept in the file's header so that a stray log can be told
   // apart (see WalOwnership); 0 for a store that numbers nothing (in memory).
