@@ -200,6 +200,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
                  "Open the window at this size (default: as last left); headless, lay the "
                  "screen out at it")
       ->type_name("WxH");
+  cli.add_flag("--replay-on-store", options.replayOnStore,
+               "Play --replay on the store already in --data-dir, not a first launch's");
 
   if (std::optional<ExitNow> missing = MissingValue(cli, argc, argv)) return *missing;
   try {
@@ -261,13 +263,15 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (const std::string conflict = PlayOptionsConflict(options.play, options.seed.has_value());
       !conflict.empty())
     return Say(conflict);
+  if (options.replayOnStore && !cli.count("--replay"))
+    return Say("--replay-on-store plays a recording: add --replay FILE");
   if (cli.count("--replay"))
     if (auto refused = RefuseRecordingFile(options.play.replay)) return *refused;
   return options;
 }
 
 std::optional<ExitNow> CheckDataFolder(const Options& options, const std::string& dataDir) {
-  if (options.play.replay.empty()) return std::nullopt;
+  if (options.play.replay.empty() || options.replayOnStore) return std::nullopt;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(dataDir, error))
     if (entry.path().filename() != InstanceLock::kFileName)

@@ -22,6 +22,7 @@ struct Options {
   PlayOptions play;      // the bot, the monkey, recordings
   bool verbose = false;  // the log's debug lines on standard error too
   std::optional<WindowSize> window;  // none: the size the window was last left at, or 540x960
+  bool replayOnStore = false;  // --replay on the store already in the data folder (screenshots)
 };
 
 // What the command line asks for: options to run with, or an exit with text already printed.
@@ -35,8 +36,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // What the options ask of the data folder `dataDir` (the one the run will use), checked before
 // anything in it is opened: a replay plays a first launch again, so it is refused on a folder
-// that holds anything but an earlier run's lock file (a player's progress, say). Prints the
-// reason, as ParseCommandLine does.
+// that holds anything but an earlier run's lock file (a player's progress, say), unless
+// --replay-on-store asks for exactly that. Prints the reason, as ParseCommandLine does.
 std::optional<ExitNow> CheckDataFolder(const Options& options, const std::string& dataDir);
 
 // The frame rate that --seconds is counted in, by both hosts.
