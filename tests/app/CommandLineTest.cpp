@@ -215,7 +215,9 @@ TEST(CommandLineEndToEnd, ExitsWithItsCodeSaysWhyAndWritesNothing) {
     const ProgramRun run = RunSwishline(arguments);
     EXPECT_EQ(run.exitCode, c.exitCode) << run.output;
     EXPECT_NE(run.output.find(c.saying), std::string::npos) << run.output;
-    if (c.exitCode == 2) EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1);
+    if (c.exitCode == 2) {
+      EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1);
+    }
     EXPECT_FALSE(fs::exists(data)) << run.output;
   }
   // A replay on a folder that holds progress leaves it as it was.

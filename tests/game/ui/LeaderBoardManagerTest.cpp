@@ -143,7 +143,9 @@ TEST_F(LeaderBoardTest, TheCoinNumbersAreRankedFromTheTopRowDown) {
           << "seed " << seed << ", rows " << row - 1 << " and " << row;
     const int player = PlayerRow();
     EXPECT_EQ(MarkedRows(), std::vector<int>{player}) << "seed " << seed;
-    if (seed % 2) EXPECT_TRUE(player == 2 || player == 3) << "seed " << seed;
+    if (seed % 2) {
+      EXPECT_TRUE(player == 2 || player == 3) << "seed " << seed;
+    }
   }
 }
 

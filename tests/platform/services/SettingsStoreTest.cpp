@@ -405,13 +405,13 @@ TEST_F(SettingsStoreTest, ARestoredBackupBesideALaterLogOpensAsTheBackupWithTheL
   EXPECT_TRUE(lines.lines.empty());
 
   KilledAfterWrites(path, 9, 5);
-  const std::string log = ReadBytes(path + "-wal");
+  const std::string killedRunLog = ReadBytes(path + "-wal");
   WriteBytes(path, backup);  // the player restores the backup; the log of the killed run stays
 
   auto store = OpenStore();
   const std::string aside = StrayLogIn(lines);
   ASSERT_FALSE(aside.empty()) << (lines.lines.empty() ? "no line" : lines.lines[0].text);
-  EXPECT_EQ(ReadBytes(aside), log);
+  EXPECT_EQ(ReadBytes(aside), killedRunLog);
   EXPECT_EQ(store->GetInt("Level"), 3);
   store->SetInt("Gems", 5);
   store.reset();
