@@ -45,16 +45,37 @@ void Collider::RebuildParts(const Vec3& scale) {
   partsBuilt_ = true;
 }
 
+bool Collider::ChainMoved() const {
+  std::size_t i = 0;
+  for (const Transform* t = &transform(); t; t = t->Parent(), ++i) {
+    if (i >= placedChain_.size()) return true;
+    const PlacedLink& link = placedChain_[i];
+    if (link.transform != t || link.position != t->LocalPosition() ||
+        link.rotation != t->LocalRotation() || link.scale != t->LocalScale())
+      return true;
+  }
+  return i != placedChain_.size();
+}
+
+void Collider::RememberChain() {
+  placedChain_.clear();
+  for (const Transform* t = &transform(); t; t = t->Parent())
+    placedChain_.push_back({t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
+}
+
 void Collider::SyncStandalone(PhysicsWorld& world) {
   const Transform& t = transform();
-  const Vec3 position = t.Position();
-  const Quat rotation = t.Rotation();
   const Vec3 scale = t.LossyScale();
   if (!object_ || PartsStale(scale)) {
     LeaveWorld();
     RebuildParts(scale);
     BuildObject();
   }
+  // Most colliders stand still: their pose is worked out only when a transform above moved.
+  if (inWorld_ && !ChainMoved()) return;
+  RememberChain();
+  const Vec3 position = t.Position();
+  const Quat rotation = t.Rotation();
   if (!inWorld_ || position != placedPosition_ || rotation != placedRotation_) {
     const btTransform pose = ToBullet(position, rotation);
     object_->setWorldTransform(compound_ ? pose : pose * parts_.front().pose);
