@@ -39,6 +39,8 @@ file(GLOB _page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
 list(FILTER _page_files EXCLUDE REGEX "/(sdl-audio\\.js|library-functions\\.json)$")
 add_custom_target(swishline_page ALL
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${_page_files} ${SWISHLINE_WEB_OUT}
+  # The service worker's list of this build's files, and the build's name for its cache.
+  COMMAND ${CMAKE_COMMAND} -DPAGE=${SWISHLINE_WEB_OUT} -P ${CMAKE_SOURCE_DIR}/cmake/ServiceWorkerStamp.cmake
   DEPENDS ${_page_files} VERBATIM)
 add_dependencies(swishline_page swishline)
 
