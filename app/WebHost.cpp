@@ -10,6 +10,7 @@
 #include "app/Application.h"
 #include "app/FrameLoop.h"
 #include "app/HostFailure.h"
+#include "app/WebProbe.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/services/SettingsStore.h"
 #include "platform/services/WebStoreSync.h"
@@ -64,6 +65,7 @@ void Frame(void* argument) {
   FitCanvas(run->loop->window());
   if (run->loop->RunStep() != FrameLoop::Step::kDone) return;
   emscripten_cancel_main_loop();
+  WatchForProbe(nullptr);
   const int code = run->loop->Finish();
   delete run;
   TellPageGameEnded(code);
@@ -79,6 +81,7 @@ int RunWeb(std::unique_ptr<GameRun> game) {
   if (SettingsStore* store = game->scene.services().settings) WebStoreSync::Keep(*store);
   // Owned by the frames from here on: the call returns before the first of them.
   auto* run = new WebRun{std::move(game), std::move(loop)};
+  WatchForProbe(&run->game->scene);
   emscripten_set_main_loop_arg(Frame, run, 0, false);
   return 0;
 }

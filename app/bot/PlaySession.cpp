@@ -17,6 +17,18 @@ namespace {
 // frame every second, so the frame it stopped in is within that.
 constexpr long long kPastLastMark = RecordingWriter::kMarkEvery;
 
+// The bot and the monkey play at a fixed frame in every host, as the headless host runs: a seed
+// then plays the same run in a window, in a page and headless, whatever the display's pace.
+constexpr float kPlayedFrameSeconds = 1.0f / 60.0f;
+
+// The level report goes to standard output where it is read: headless, and in the page, whose
+// console shows it.
+#ifdef __EMSCRIPTEN__
+constexpr bool kReportsInEveryHost = true;
+#else
+constexpr bool kReportsInEveryHost = false;
+#endif
+
 ScreenSize CanvasSize(Scene& scene) {
   const Canvas* canvas = scene.GetSystem<Canvas>();
   return canvas ? ScreenSize{canvas->ScreenWidth(), canvas->ScreenHeight()} : ScreenSize{};
@@ -78,8 +90,8 @@ void PlaySession::Begin(Scene& scene) {
     invariants_.emplace();
     AddGameInvariants(*invariants_);
   }
-  // The report also counts the levels for --levels; only the headless host prints it.
-  report_.emplace(options_.headless ? stdout : nullptr);
+  // The report also counts the levels for --levels; the headless host and the page print it.
+  report_.emplace(options_.headless || kReportsInEveryHost ? stdout : nullptr);
   if (replay_) replayScreen_ = replay_->screen;
   if (recordFile_.is_open())
     recorder_ =
@@ -93,7 +105,7 @@ std::optional<long long> PlaySession::FrameLimit(std::optional<long long> hostLi
 }
 
 float PlaySession::BeforeFrame(long long frame, float hostSeconds) {
-  if (!replay_) return hostSeconds;
+  if (!replay_) return bot_ || monkey_ ? kPlayedFrameSeconds : hostSeconds;
   float seconds = replay_->frameSeconds;
   replayFrame_ = nullptr;
   if (replayNext_ < replay_->frames.size() && replay_->frames[replayNext_].frame == frame) {

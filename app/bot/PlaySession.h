@@ -45,7 +45,8 @@ class PlaySession {
   // How many frames the run lasts at most: the host's limit, the replay's length.
   std::optional<long long> FrameLimit(std::optional<long long> hostLimit) const;
   // Before frame `frame` (from 0): the replay's input and window size. Answers the frame's real
-  // time: the recorded one in a replay, else `hostSeconds`.
+  // time: the recorded one in a replay, 1/60 s while the bot or the monkey plays, else
+  // `hostSeconds`.
   float BeforeFrame(long long frame, float hostSeconds);
   // After it ran `seconds`: recording, invariants, report. False when the run is over (a rule
   // broke, the monkey is done).
