@@ -108,7 +108,9 @@
   // The service worker (offline play) comes with its own file; the page works without it.
   function registerServiceWorker() {
     if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-    navigator.serviceWorker.register('service-worker.js').catch(() => {});
+    // The build's name is in a script the worker imports: never from the HTTP cache, or a new
+    // build could go unseen.
+    navigator.serviceWorker.register('service-worker.js', { updateViaCache: 'none' }).catch(() => {});
   }
 
   async function start() {
