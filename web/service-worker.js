@@ -14,9 +14,10 @@ const kSoundfonts = `${kPrefix}soundfonts`;
 self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const cache = await caches.open(kCache);
-    // Every file fresh from the server, not from the browser's HTTP cache, or a new build
-    // could be cached with an old file.
-    await cache.addAll(self.swishlineBuild.files.map((name) => new Request(name, { cache: 'reload' })));
+    // Every file as the server has it now, not as the browser's HTTP cache may still hold it, or
+    // a new build could be kept with an old file; a file the page has just downloaded is only
+    // confirmed (a 304), not downloaded again.
+    await cache.addAll(self.swishlineBuild.files.map((name) => new Request(name, { cache: 'no-cache' })));
     await self.skipWaiting();
   })());
 });

@@ -24,13 +24,12 @@ export function contentType(path) {
   return kTypes[extname(path).toLowerCase()] ?? 'application/octet-stream';
 }
 
-// Serves `root`; answers { url, requests, close() }. `requests` lists every path asked for, in
+// Serves `root`; answers { url, requests, close() }. `requests` lists every path sent in full, in
 // order, so a test can tell what came from the network and what from a cache.
 export async function serve(root) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://127.0.0.1').pathname);
-    requests.push(path);
     const file = normalize(join(root, path.endsWith('/') ? `${path}index.html` : path));
     if (file !== root && !file.startsWith(root.endsWith(sep) ? root : root + sep)) {
       response.writeHead(403).end();
@@ -46,9 +45,19 @@ export async function serve(root) {
       response.writeHead(404, { 'Content-Type': 'text/plain' }).end(`${path}: not found\n`);
       return;
     }
+    // As `python3 -m http.server` (scripts/web) does: a file unchanged since the browser's copy
+    // is answered with a 304.
+    const modified = new Date(Math.floor(info.mtimeMs / 1000) * 1000);
+    const since = Date.parse(request.headers['if-modified-since'] ?? '');
+    if (!Number.isNaN(since) && modified.getTime() <= since) {
+      response.writeHead(304).end();
+      return;
+    }
+    requests.push(path);
     response.writeHead(200, {
       'Content-Type': contentType(file),
       'Content-Length': info.size,
+      'Last-Modified': modified.toUTCString(),
       'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') response.end();
