@@ -110,9 +110,13 @@ describe('the page on a phone', { concurrency: false }, () => {
       assert.ok(kept.names.some((name) => /^swishline-[0-9a-f]{16}$/.test(name)), `caches: ${kept.names}`);
       for (const file of ['swishline.wasm', 'swishline.js', 'swishline.data', 'index.html'])
         assert.ok(kept.files.some((url) => url.endsWith(`/${file}`)), `${file} is not kept offline`);
-      // The soundfont, when the page fetched one, is kept too.
-      for (const path of own.requests.filter((p) => p.endsWith('.sf2')))
-        assert.ok(kept.files.some((url) => url.endsWith(path)), `${path} is not kept offline`);
+      // The soundfont is kept once fetched through the worker: a second visit, under the worker
+      // from its start, fetches it through it.
+      await game.start(own.url);
+      await game.page.waitForFunction(async () => {
+        const soundfonts = await caches.open('swishline-soundfonts');
+        return (await soundfonts.keys()).some((request) => request.url.endsWith('.sf2'));
+      }, { polling: 500, timeout: 120_000 });
 
       await own.close();
       await game.page.setOfflineMode(true);
