@@ -26,7 +26,7 @@ void ShopManager::LoadOwned() {
     if (store.GetInt(keys_.firstRunMarker, 1) != 1) return;
     store.SetInt(keys_.firstRunMarker, 0);
     boughtSkinIds = AddIdToIntArray(boughtSkinIds, 0);
-    (Data().*keys_.setOwned)(boughtSkinIds);
+    SaveOwned();
   });
   coinCount = Data().GetGemCount();
   UpdateCoinText();
@@ -77,13 +77,19 @@ bool ShopManager::Pay() {
   boughtSkinIds = AddIdToIntArray(boughtSkinIds, currentId);
   // One purchase, saved whole: never the item without its price, nor the price without it.
   Data().Transaction([&] {
-    (Data().*keys_.setOwned)(boughtSkinIds);
+    SaveOwned();
     Data().SetGemCount(coinCount);
-    (Data().*keys_.setSelected)(currentId);
+    SaveSelected(currentId);
   });
   HideCover(currentId);
   return true;
 }
+
+// Called from inside the transactions' lambdas: GCC's sanitizer build misreads a member-pointer
+// call written directly in a lambda as reading an uninitialised temporary.
+void ShopManager::SaveOwned() { (Data().*keys_.setOwned)(boughtSkinIds); }
+
+void ShopManager::SaveSelected(int id) { (Data().*keys_.setSelected)(id); }
 
 void ShopManager::UpdateCoinText() {
   if (Text* text = Shelf().coinCountText.get()) text->SetText(std::to_string(coinCount));

@@ -85,6 +85,9 @@ class ShopManager : public Component {
   int test = 0;  // owned entries that match currentId, counted by each buy request
 
  private:
+  // The owned list and the selected item, written to the shop's keys.
+  void SaveOwned();
+  void SaveSelected(int id);
   // Shows item `id`'s display object alone.
   virtual void Display(int id) = 0;
   // The label that shows item `id`'s name once it is owned, or null.
