@@ -12,15 +12,6 @@ constexpr char kSelect[] = "SELECT enabled FROM audio_switches WHERE name = ?1";
 constexpr char kUpsert[] =
     "INSERT INTO audio_switches(name, enabled) VALUES(?1, ?2) "
     "ON CONFLICT(name) DO UPDATE SET enabled = excluded.enabled";
-// How long a write waits for the progress store's connection to finish its own.
-constexpr int kBusyTimeoutMs = 250;
-
-SqliteConnection OpenConnection(const std::string& path) {
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &raw,
-                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
-  return SqliteConnection(raw);
-}
 
 void Bind(const StatementUse& use, std::string_view name) {
   sqlite3_bind_text64(use.get(), 1, name.empty() ? "" : name.data(), name.size(), SQLITE_STATIC,
@@ -33,26 +24,20 @@ AudioSwitchStore::AudioSwitchStore(SqliteConnection db, bool persistent, Log* lo
     : db_(std::move(db)), persistent_(persistent), log_(log) {}
 
 bool AudioSwitchStore::Prepare() {
-  if (sqlite3_exec(db_.get(), kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  select_ = PreparePersistent(db_.get(), kSelect);
-  upsert_ = PreparePersistent(db_.get(), kUpsert);
-  return select_ && upsert_;
+  return PrepareSideTable(db_.get(), kCreate, kSelect, kUpsert, select_, upsert_);
 }
 
 std::unique_ptr<AudioSwitchStore> AudioSwitchStore::Open(const std::string& path, Log* log) {
   if (!path.empty()) {
-    SqliteConnection db = OpenConnection(path);
-    if (db) {
-      sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-      sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    }
+    SqliteConnection db = OpenSideConnection(path);
+    if (db) sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     std::unique_ptr<AudioSwitchStore> store(new AudioSwitchStore(std::move(db), true, log));
     if (store->db_ && store->Prepare()) return store;
     ReportError(log, "audio switches: cannot keep them in " + path + " (" +
                          (store->db_ ? sqlite3_errmsg(store->db_.get()) : "out of memory") +
                          "); they hold for this run only");
   }
-  std::unique_ptr<AudioSwitchStore> store(new AudioSwitchStore(OpenConnection(""), false, log));
+  std::unique_ptr<AudioSwitchStore> store(new AudioSwitchStore(OpenSideConnection(""), false, log));
   if (!store->db_ || !store->Prepare()) return nullptr;
   return store;
 }

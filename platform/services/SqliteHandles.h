@@ -47,6 +47,29 @@ inline SqliteStatement PreparePersistent(sqlite3* db, const char* sql) {
   return SqliteStatement(prepared);
 }
 
+// A connection of its own to the progress file at `path` (in memory when `path` is empty), for a
+// table kept beside the store's prefs; its writes wait a little for the store's own to finish.
+inline SqliteConnection OpenSideConnection(const std::string& path) {
+  constexpr int kBusyTimeoutMs = 250;
+  sqlite3* raw = nullptr;
+  sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &raw,
+                  SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  SqliteConnection db(raw);
+  if (db) sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  return db;
+}
+
+// Creates a side table when it is missing and prepares the statements that read and write it;
+// false when any of it fails.
+inline bool PrepareSideTable(sqlite3* db, const char* create, const char* selectSql,
+                             const char* upsertSql, SqliteStatement& select,
+                             SqliteStatement& upsert) {
+  if (sqlite3_exec(db, create, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  select = PreparePersistent(db, selectSql);
+  upsert = PreparePersistent(db, upsertSql);
+  return select && upsert;
+}
+
 // The URI that opens the database file at `path` as it stands, read-only, ignoring any log
 // beside it (open with SQLITE_OPEN_URI); the characters a URI gives a meaning are escaped.
 inline std::string ImmutableFileUri(const std::string& path) {

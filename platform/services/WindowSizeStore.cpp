@@ -16,27 +16,18 @@ constexpr char kSelect[] = "SELECT width, height FROM window_size WHERE id = 1";
 constexpr char kUpsert[] =
     "INSERT INTO window_size(id, width, height) VALUES(1, ?1, ?2) "
     "ON CONFLICT(id) DO UPDATE SET width = excluded.width, height = excluded.height";
-// How long a write waits for the progress store's connection to finish its own.
-constexpr int kBusyTimeoutMs = 250;
 
 }  // namespace
 
 WindowSizeStore::WindowSizeStore(SqliteConnection db, Log* log) : db_(std::move(db)), log_(log) {}
 
 bool WindowSizeStore::Prepare() {
-  if (sqlite3_exec(db_.get(), kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-  select_ = PreparePersistent(db_.get(), kSelect);
-  upsert_ = PreparePersistent(db_.get(), kUpsert);
-  return select_ && upsert_;
+  return PrepareSideTable(db_.get(), kCreate, kSelect, kUpsert, select_, upsert_);
 }
 
 std::unique_ptr<WindowSizeStore> WindowSizeStore::Open(const std::string& path, Log* log) {
   if (path.empty()) return nullptr;  // the progress itself is kept in memory only
-  sqlite3* raw = nullptr;
-  sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  SqliteConnection db(raw);
-  if (db) sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
-  std::unique_ptr<WindowSizeStore> store(new WindowSizeStore(std::move(db), log));
+  std::unique_ptr<WindowSizeStore> store(new WindowSizeStore(OpenSideConnection(path), log));
   if (store->db_ && store->Prepare()) return store;
   ReportError(log, "window size: cannot keep it in " + path + " (" +
                        (store->db_ ? sqlite3_errmsg(store->db_.get()) : "out of memory") +
