@@ -1,6 +1,7 @@
 #pragma once
-// The real `swishline` program started in the background: a test reads its output line by line
-// as it plays and may kill it at any moment, as a player's machine would.
+// The real `swishline` program started in the background, with no shell in between and its
+// standard output and standard error together: a test reads its output line by line as it plays
+// and may kill it at any moment, as a player's machine would, or waits for it to end.
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,7 +21,10 @@ class RunningProgram {
     for (std::string& a : arguments) argv.push_back(a.data());
     argv.push_back(nullptr);
     int ends[2];
-    if (pipe(ends) != 0) return;
+    if (pipe(ends) != 0) {
+      output_ = "pipe failed";
+      return;
+    }
     pid_ = fork();
     if (pid_ == 0) {
       dup2(ends[1], STDOUT_FILENO);
@@ -61,6 +65,21 @@ class RunningProgram {
       if (n <= 0) return {};
       pending_.append(buffer, static_cast<std::size_t>(n));
     }
+  }
+
+  // Reads everything the program prints until it ends by itself, and answers its exit code, or -1
+  // when it did not exit (it was killed, or never started).
+  int Wait() {
+    if (pid_ <= 0) return -1;
+    char buffer[4096];
+    for (ssize_t n; (n = read(out_, buffer, sizeof buffer)) > 0;)
+      pending_.append(buffer, static_cast<std::size_t>(n));
+    output_ += pending_;
+    pending_.clear();
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
   // Ends the program at once, as a crash or a kill would; answers whether it was still running.
