@@ -42,6 +42,7 @@ const std::map<std::string, std::string, std::less<>> kTakes = {
     {"--record", "a file name"},
     {"--replay", "a recording file"},
     {"--window", "a size WIDTHxHEIGHT, each side 200 to 8192"},
+    {"--frame-times", "a file name"},
 };
 
 std::string_view Takes(std::string_view option) {
@@ -202,6 +203,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
       ->type_name("WxH");
   cli.add_flag("--replay-on-store", options.replayOnStore,
                "Play --replay on the store already in --data-dir, not a first launch's");
+  cli.add_option("--frame-times", options.frameTimes,
+                 "Write what each window frame cost, and what it showed, to FILE")
+      ->type_name("FILE");
 
   if (std::optional<ExitNow> missing = MissingValue(cli, argc, argv)) return *missing;
   try {
@@ -256,6 +260,11 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
   if (cli.count("--record"))
     if (auto refused = RefuseUnwritable("--record", options.play.record)) return *refused;
 
+  if (cli.count("--frame-times")) {
+    if (auto refused = RefuseUnwritable("--frame-times", options.frameTimes)) return *refused;
+    if (options.headless)
+      return Say("--frame-times times the window's frames: leave out --headless");
+  }
   if (cli.count("--window")) {
     options.window = WindowSizeText(window);
     if (!options.window) return RefuseValue("--window", window);

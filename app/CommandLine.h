@@ -23,6 +23,7 @@ struct Options {
   bool verbose = false;  // the log's debug lines on standard error too
   std::optional<WindowSize> window;  // none: the size the window was last left at, or 540x960
   bool replayOnStore = false;  // --replay on the store already in the data folder (screenshots)
+  std::string frameTimes;      // window only: each frame's cost, one line a frame; empty times none
 };
 
 // What the command line asks for: options to run with, or an exit with text already printed.

@@ -3,15 +3,20 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <iostream>
 
+#include "app/FrameTimes.h"
 #include "app/HostFailure.h"
 #include "app/bot/PlaySession.h"
+#include "app/bot/ScreenReader.h"
+#include "game/flow/GameManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/SdlSpeakers.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/RenderWorld.h"
+#include "platform/render/gl/GlApi.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlWindow.h"
 #include "platform/render/gl/Screenshot.h"
@@ -86,6 +91,11 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
   RenderWorld::Of(scene);
   RenderSettings::Of(scene);
   loop->frameLimit_ = session.FrameLimit(FrameLimit(options));
+  if (!options.frameTimes.empty()) {
+    loop->frameTimes_ = FrameTimes::Open(options.frameTimes, error);
+    if (!loop->frameTimes_) return nullptr;
+    loop->screen_ = std::make_unique<ScreenReader>(scene);
+  }
   loop->last_ = SDL_GetPerformanceCounter();
   return loop;
 }
@@ -130,6 +140,7 @@ void FrameLoop::HandleEvent(const SDL_Event& event) {
 }
 
 FrameLoop::Step FrameLoop::RunStep() {
+  const Uint64 started = SDL_GetPerformanceCounter();
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (state_.quit) return Step::kDone;
@@ -179,7 +190,28 @@ FrameLoop::Step FrameLoop::RunStep() {
     }
   }
   window_->Present();
+  if (frameTimes_) TimeFrame(started);
   return goOn && !lastFrame ? Step::kDrawn : Step::kDone;
+}
+
+void FrameLoop::TimeFrame(std::uint64_t started) {
+  // A software driver draws on threads of its own, maybe after the swap has returned: the frame
+  // is over when they are done with it, not before.
+  glFinish();
+  const double milliseconds = static_cast<double>(SDL_GetPerformanceCounter() - started) * 1000.0 /
+                              static_cast<double>(SDL_GetPerformanceFrequency());
+  FrameShown shown;
+  if (GameObject* holder = scene_.FindWithTag("gamemanager"))
+    if (const auto* game = holder->GetComponent<GameManager>())
+      shown.environment = game->GetEnvironmentShown();
+  // Play: a race's or a duel's panel, with the coins at most; any other panel up is a screen of
+  // its own (the menu, a shop, a level's end).
+  const PanelSet up = screen_->PanelsUp();
+  const bool playing =
+      (up.Has(Panel::Game) || up.Has(Panel::BossFight)) &&
+      up.Without(Panel::Game).Without(Panel::BossFight).Without(Panel::Coin).bits == 0;
+  shown.menu = screen_->HasPanels() && !playing;
+  frameTimes_->Add(milliseconds, shown);
 }
 
 void FrameLoop::WaitWhileHidden() {
@@ -190,7 +222,12 @@ void FrameLoop::WaitWhileHidden() {
 int FrameLoop::TargetFrameRate() const { return scene_.time().TargetFrameRate(); }
 
 int FrameLoop::Finish() {
-  return screenshotError_.empty() ? session_.End(frame_) : HostFailed(screenshotError_);
+  if (!screenshotError_.empty()) return HostFailed(screenshotError_);
+  const int code = session_.End(frame_);
+  if (!frameTimes_) return code;
+  frameTimes_->WriteSummary(std::cout);
+  const std::string error = frameTimes_->Close();
+  return error.empty() ? code : HostFailed(error);
 }
 
 }  // namespace swish

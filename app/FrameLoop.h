@@ -17,10 +17,12 @@ union SDL_Event;
 
 namespace swish {
 
+class FrameTimes;
 class GlRenderer;
 class Input;
 class PlaySession;
 class Scene;
+class ScreenReader;
 class WindowServices;
 
 class FrameLoop {
@@ -61,6 +63,9 @@ class FrameLoop {
 
   FrameLoop(const Options& options, Scene& scene, PlaySession& session);
   void HandleEvent(const SDL_Event& event);
+  // For --frame-times: the frame's cost from `started` (the step's start) until the GPU is done
+  // with it, and what it showed.
+  void TimeFrame(std::uint64_t started);
 
   const Options& options_;
   Scene& scene_;
@@ -72,8 +77,10 @@ class FrameLoop {
   Input* input_ = nullptr;  // null while the game plays a recording
   std::optional<long long> frameLimit_;
   long long frame_ = 0;
-  std::uint64_t last_ = 0;       // the performance counter at the last step
-  std::string screenshotError_;  // why the screenshot asked for was not written
+  std::uint64_t last_ = 0;                  // the performance counter at the last step
+  std::string screenshotError_;             // why the screenshot asked for was not written
+  std::unique_ptr<FrameTimes> frameTimes_;  // null unless --frame-times
+  std::unique_ptr<ScreenReader> screen_;    // what the timed frames show
 };
 
 }  // namespace swish

@@ -168,6 +168,8 @@ class GameManager : public Component {
   int GetCurrentLevel() const { return currentLevel; }
   // The score of the level being played, or of the one that just ended.
   int GetLevelScore() const { return score; }
+  // The environment whose scenery the last level build laid out, 1 to 5; 0 before the first.
+  int GetEnvironmentShown() const { return environmentShown; }
   const std::vector<Ref<SphereCollider>>& GetAllBalls() const { return setup.allBalls; }
   const std::vector<Vec3>& GetVersusModePlayerPositions() const {
     return setup.versusModePlayerPositions;
@@ -289,6 +291,7 @@ class GameManager : public Component {
   std::vector<Color32> bgColors;
   std::vector<Color32> fogColors;
   int exteriorLoadIndex = 1;
+  int environmentShown = 0;  // a race's scenery is drawn at random, not the saved environment
   Ref<GameObject> environmentObject;
 
   // Score and screens state.

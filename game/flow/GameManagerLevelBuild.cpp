@@ -136,6 +136,7 @@ void GameManager::ChooseEnvironment(int n) {
     return;
   const GroundSets& sets = kGroundSets[static_cast<std::size_t>(n)];
   currentEnvTemplate = setup.environmentTemplates[static_cast<std::size_t>(n)];
+  environmentShown = n;
   currentgrounds =
       setup.*(currentLevelPassedCount == kSecondRace ? sets.secondRace : sets.otherRaces);
   PlayEnvironmentMusic(*this, n);

@@ -138,7 +138,11 @@ INSTANTIATE_TEST_SUITE_P(
         Malformed{{"--headless", "--replay", "/dev/zero"}, "--replay takes a recording file"},
         Malformed{{"--headless", "--replay", "{files}/folder"}, "--replay"},
         Malformed{{"--headless", "--replay", "{files}/big.txt"}, "larger than any"},
-        Malformed{{"--headless", "--replay", "/no/such/run.txt"}, "--replay"}),
+        Malformed{{"--headless", "--replay", "/no/such/run.txt"}, "--replay"},
+        Malformed{{"--frame-times", kMissingFolder + "frames.txt"}, "its folder does not exist"},
+        Malformed{{"--frame-times", "{files}/folder"}, "--frame-times takes a file name"},
+        Malformed{{"--headless", "--frame-times", "{files}/frames.txt"},
+                  "--frame-times times the window's frames"}),
     CaseName);
 
 TEST(CommandLine, TheBoundsThemselvesAreTaken) {
