@@ -1,7 +1,9 @@
 #pragma once
-// FontAtlas: a TrueType font rasterised with stb_truetype into one 8-bit alpha texture that
-// grows glyph by glyph as new characters are drawn, so text in any script the font covers
-// can be shown. The renderer re-uploads the texture whenever Revision() changes.
+// FontAtlas: a TrueType font rasterised with stb_truetype into one texture that grows glyph by
+// glyph as new characters are drawn, so text in any script the font covers can be shown. Each
+// texel holds two bytes: the glyph's coverage, and how far the texel lies outside the glyph
+// (GlyphDistance.h), from which one lookup draws the glyph's outline and shadow as well. The
+// renderer re-uploads the texture whenever Revision() changes.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -16,6 +18,9 @@ namespace swish {
 struct GlyphQuad {
   Vec2 min, max;      // pixels at the requested size
   Vec2 uvMin, uvMax;  // in the atlas
+  // How far around the glyph, in the same pixels, the atlas holds its distances: the widest
+  // outline it can draw.
+  float pad = 0.0f;
 };
 
 class FontAtlas {
@@ -29,7 +34,8 @@ class FontAtlas {
 
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  virtual const std::vector<std::uint8_t>& Pixels() const = 0;  // Width() * Height() alphas
+  // Width() * Height() texels, row by row, two bytes each: coverage, then distance.
+  virtual const std::vector<std::uint8_t>& Pixels() const = 0;
   virtual std::uint64_t Revision() const = 0;
   // An opaque texel, for shapes drawn in the same batch as text.
   virtual Vec2 WhiteUv() const = 0;

@@ -225,32 +225,28 @@ Vec2 TextLayout::Draw(UiPainter& painter, FontAtlas& font, std::string_view text
                         ? rect.min.y + (rect.size.y - height) * AlignFactor(style.verticalAlign)
                         : rect.min.y;
 
-  // Every glyph of every line, placed, so that outline and shadow go under all the text; kept
-  // from the last frame while nothing changed (most labels never change).
+  // Every glyph of every line, placed, kept from the last frame while nothing changed (most
+  // labels never change).
   const bool same = placedValid_ && placedFont_ == &font && placedRevision_ == font.Revision() &&
                     text == text_ && style == style_ && SameBox(box, box_);
   if (!same) Place(font, text, style, rect, top);
   const std::vector<GlyphQuad>& quads = placed_;
   const Vec2 caret = placedCaret_;
 
-  const float outline = style.outlineColor.a > 0 ? style.outlineWidth * box.scale.y : 0.0f;
-  const Vec2 shadow = style.shadowColor.a > 0 ? style.shadowOffset * box.scale : Vec2(0.0f);
-  const float margin = outline + std::max(std::abs(shadow.x), std::abs(shadow.y));
-  painter.SetClip({rect.min.x - margin, rect.min.y - margin, rect.size.x + 2 * margin,
-                   rect.size.y + 2 * margin});
-  auto pass = [&](Vec2 offset, Color32 passColor) {
-    for (const GlyphQuad& q : quads)
-      painter.AddQuad(q.min + offset, q.max + offset, q.uvMin, q.uvMax, passColor);
-  };
-  // Three layers, each over the whole text: the shadow, the outline (one quad a glyph, the
-  // eight shifted copies gathered from the atlas), then the glyphs.
-  if (shadow != Vec2(0.0f)) pass(shadow, Multiply(style.shadowColor, {255, 255, 255, color.a}));
-  if (outline > 0.0f) {
-    const Color32 outlineColor = Multiply(style.outlineColor, {255, 255, 255, color.a});
-    for (const GlyphQuad& q : quads)
-      painter.AddGlyphOutline(q.min, q.max, q.uvMin, q.uvMax, outline, outlineColor);
+  GlyphLook look{.fill = color};
+  if (style.outlineColor.a > 0) {
+    look.outline = Multiply(style.outlineColor, {255, 255, 255, color.a});
+    look.outlineWidth = std::max(FiniteOrZero(style.outlineWidth * box.scale.y), 0.0f);
   }
-  pass(Vec2(0.0f), color);
+  if (style.shadowColor.a > 0) {
+    look.shadow = Multiply(style.shadowColor, {255, 255, 255, color.a});
+    look.shadowOffset = style.shadowOffset * box.scale;
+  }
+  const float margin =
+      look.outlineWidth + std::max(std::abs(look.shadowOffset.x), std::abs(look.shadowOffset.y));
+  painter.BeginText({rect.min.x - margin, rect.min.y - margin, rect.size.x + 2 * margin,
+                     rect.size.y + 2 * margin});
+  for (const GlyphQuad& q : quads) painter.AddGlyph(q, look);
   return caret;
 }
 

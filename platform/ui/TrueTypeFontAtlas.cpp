@@ -6,12 +6,13 @@
 #include <cmath>
 
 #include "platform/services/Utf8.h"
+#include "platform/ui/GlyphDistance.h"
 
 namespace swish {
 namespace {
 
-constexpr int kPadding = 1;     // empty texels around each glyph, so filtering never bleeds
 constexpr int kWhiteBlock = 3;  // the opaque block at the top left, for untextured shapes
+constexpr int kWhiteGap = 1;    // empty texels after it, so filtering never bleeds
 constexpr int kNotdefGlyph = 0;
 
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& data, std::size_t at) {
@@ -70,7 +71,10 @@ std::unique_ptr<TrueTypeFontAtlas> TrueTypeFontAtlas::Create(std::vector<std::ui
 TrueTypeFontAtlas::TrueTypeFontAtlas(std::vector<std::uint8_t> fontFile)
     : file_(std::move(fontFile)),
       info_(std::make_unique<FontInfo>()),
-      pixels_(static_cast<std::size_t>(kAtlasSize) * kAtlasSize, 0) {}
+      pixels_(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 2, 0) {
+  // Texels no glyph holds are empty and far from every edge.
+  for (std::size_t i = 1; i < pixels_.size(); i += 2) pixels_[i] = 255;
+}
 
 TrueTypeFontAtlas::~TrueTypeFontAtlas() = default;
 
@@ -94,8 +98,12 @@ bool TrueTypeFontAtlas::Init(std::string* error) {
     return false;
   }
   for (int y = 0; y < kWhiteBlock; ++y)
-    std::fill_n(pixels_.begin() + static_cast<std::ptrdiff_t>(y) * kAtlasSize, kWhiteBlock, 255);
-  shelfX_ = kWhiteBlock + kPadding;
+    for (int x = 0; x < kWhiteBlock; ++x) {
+      std::uint8_t* texel = &pixels_[(static_cast<std::size_t>(y) * kAtlasWidth + x) * 2];
+      texel[0] = 255;
+      texel[1] = 0;
+    }
+  shelfX_ = kWhiteBlock + kWhiteGap;
   for (int size = 0; size < static_cast<int>(kBaseSizes.size()); ++size)
     if (!Rasterise(kNotdefGlyph, size)) {
       *error = "its .notdef glyph does not fit the atlas";
@@ -105,8 +113,8 @@ bool TrueTypeFontAtlas::Init(std::string* error) {
 }
 
 Vec2 TrueTypeFontAtlas::WhiteUv() const {
-  const float centre = static_cast<float>(kWhiteBlock) * 0.5f / kAtlasSize;
-  return {centre, centre};
+  const float centre = static_cast<float>(kWhiteBlock) * 0.5f;
+  return {centre / kAtlasWidth, centre / kAtlasHeight};
 }
 
 float TrueTypeFontAtlas::Scale(float pixelSize) const {
@@ -122,33 +130,42 @@ float TrueTypeFontAtlas::LineHeight(float pixelSize) const {
 }
 
 const TrueTypeFontAtlas::Glyph* TrueTypeFontAtlas::Rasterise(int glyphIndex, int baseSize) {
-  const float scale = Scale(kBaseSizes[static_cast<std::size_t>(baseSize)]);
+  const auto base = static_cast<std::size_t>(baseSize);
+  const float scale = Scale(kBaseSizes[base]);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&info_->font, glyphIndex, scale, scale, &x0, &y0, &x1, &y1);
   const int width = std::max(0, x1 - x0), height = std::max(0, y1 - y0);
-  if (width > kAtlasSize - 2 * kPadding || height > kAtlasSize - 2 * kPadding) return nullptr;
+  const bool visible = width > 0 && height > 0;
+  // A glyph that draws nothing (a space) takes no room.
+  const int pad = visible ? kPads[base] : 0;
+  const int outerWidth = width + 2 * pad, outerHeight = height + 2 * pad;
+  if (outerWidth > kAtlasWidth || outerHeight > kAtlasHeight) return nullptr;
 
-  if (shelfX_ + width + kPadding > kAtlasSize) {  // start a new shelf below
+  if (shelfX_ + outerWidth > kAtlasWidth) {  // start a new shelf below
     shelfX_ = 0;
-    shelfY_ += shelfHeight_ + kPadding;
+    shelfY_ += shelfHeight_;
     shelfHeight_ = 0;
   }
-  if (shelfY_ + height + kPadding > kAtlasSize) return nullptr;  // the texture is full
-  const int x = shelfX_ + kPadding, y = shelfY_ + kPadding;
-  if (width > 0 && height > 0) {
-    stbtt_MakeGlyphBitmap(&info_->font, &pixels_[static_cast<std::size_t>(y) * kAtlasSize + x],
-                          width, height, kAtlasSize, scale, scale, glyphIndex);
+  if (shelfY_ + outerHeight > kAtlasHeight) return nullptr;  // the texture is full
+  const int x = shelfX_ + pad, y = shelfY_ + pad;
+  if (visible) {
+    std::vector<std::uint8_t> coverage(static_cast<std::size_t>(width) * height);
+    stbtt_MakeGlyphBitmap(&info_->font, coverage.data(), width, height, width, scale, scale,
+                          glyphIndex);
+    WriteGlyphTexels(coverage, outerWidth, outerHeight, pad,
+                     &pixels_[(static_cast<std::size_t>(shelfY_) * kAtlasWidth + shelfX_) * 2],
+                     kAtlasWidth);
     ++revision_;
   }
-  shelfX_ = x + width;
-  shelfHeight_ = std::max(shelfHeight_, height + kPadding);
+  shelfX_ += outerWidth;
+  shelfHeight_ = std::max(shelfHeight_, outerHeight);
 
+  const Vec2 atlas(kAtlasWidth, kAtlasHeight);
   Glyph glyph;
   glyph.offset = Vec2(static_cast<float>(x0), static_cast<float>(y0));
   glyph.size = Vec2(static_cast<float>(width), static_cast<float>(height));
-  glyph.uvMin = Vec2(static_cast<float>(x), static_cast<float>(y)) / float(kAtlasSize);
-  glyph.uvMax =
-      Vec2(static_cast<float>(x + width), static_cast<float>(y + height)) / float(kAtlasSize);
+  glyph.uvMin = Vec2(static_cast<float>(x), static_cast<float>(y)) / atlas;
+  glyph.uvMax = Vec2(static_cast<float>(x + width), static_cast<float>(y + height)) / atlas;
   glyph.baseSize = baseSize;
   const std::uint64_t key = (static_cast<std::uint64_t>(glyphIndex) << 8) | unsigned(baseSize);
   return &glyphs_.emplace(key, glyph).first->second;
@@ -187,6 +204,7 @@ float TrueTypeFontAtlas::LayoutLine(std::string_view utf8, float pixelSize,
       quad.max = quad.min + glyph.size * toPixels;
       quad.uvMin = glyph.uvMin;
       quad.uvMax = glyph.uvMax;
+      quad.pad = static_cast<float>(kPads[static_cast<std::size_t>(glyph.baseSize)]) * toPixels;
       quads.push_back(quad);
     }
     int advance = 0, leftBearing = 0;

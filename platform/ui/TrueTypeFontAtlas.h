@@ -6,6 +6,9 @@
 // keeps one size for its whole life, so texture coordinates handed out stay valid: when it is
 // full, a new glyph falls back to a smaller base size, and at last to the font's .notdef box,
 // which is rasterised at load. Characters the font lacks show as that box too.
+//
+// Each glyph keeps empty texels around it, a few more the larger its base size, holding how far
+// each lies from the glyph's edge (GlyphDistance.h): room for its outline and shadow.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -19,16 +22,18 @@ namespace swish {
 
 class TrueTypeFontAtlas final : public FontAtlas {
  public:
-  static constexpr int kAtlasSize = 2048;                        // texels, square
+  static constexpr int kAtlasWidth = 2048, kAtlasHeight = 1024;  // texels
   static constexpr std::array<float, 3> kBaseSizes{24, 48, 96};  // pixels, ascent to descent
+  // The texels around a glyph of each base size: an outline of an eighth of the size fits.
+  static constexpr std::array<int, 3> kPads{5, 8, 14};
 
   // Null, with the reason in `error`, when `fontFile` is not a font that can be read safely.
   static std::unique_ptr<TrueTypeFontAtlas> Create(std::vector<std::uint8_t> fontFile,
                                                    std::string* error);
   ~TrueTypeFontAtlas() override;
 
-  int Width() const override { return kAtlasSize; }
-  int Height() const override { return kAtlasSize; }
+  int Width() const override { return kAtlasWidth; }
+  int Height() const override { return kAtlasHeight; }
   const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
   std::uint64_t Revision() const override { return revision_; }
   Vec2 WhiteUv() const override;

@@ -5,9 +5,11 @@
 // atlas of the Canvas, whose WhiteUv() texel is opaque white so that untextured shapes use
 // the same batch. The renderer multiplies the texel's alpha by the vertex colour.
 //
-// A glyph's outline is one quad too: its vertices carry the glyph's rectangle in the atlas and
-// the outline's reach in atlas units, and the renderer gathers the glyph's coverage from the
-// eight directions around each pixel, as if the glyph were drawn eight times shifted.
+// A glyph is one quad, grown to hold its outline and drop shadow: its vertices carry the room
+// the glyph has in the atlas and the outline's and shadow's colours and sizes, and the renderer
+// composes shadow, outline and glyph in each pixel from the atlas's coverage and distance. The
+// glyphs of one label are a command of their own (`textOrder`), so that the renderer can keep a
+// glyph's outline and shadow under the other glyphs of the label.
 #include <cstdint>
 #include <vector>
 
@@ -19,10 +21,15 @@ struct UiVertex {
   Vec2 position;
   Vec2 uv;
   Color32 color;
-  // An outline's: the glyph's atlas rectangle (min, max) and the reach of each of the eight
-  // shifts in atlas units; a zero reach is a plain textured shape.
-  Vec4 glyph{0.0f};
-  Vec2 reach{0.0f};
+  // A glyph's: the atlas rectangle (min, max) outside which its texels count as empty, its
+  // outline's and its shadow's colours (transparent: none), how far its shadow lies in atlas
+  // units, and its outline's width in window pixels beside the atlas units in a window pixel
+  // across. A plain shape keeps these as they are: the whole atlas, no outline, no shadow.
+  Vec4 glyph{0.0f, 0.0f, 1.0f, 1.0f};
+  Color32 outlineColor{0, 0, 0, 0};
+  Color32 shadowColor{0, 0, 0, 0};
+  Vec2 shadowShift{0.0f};
+  Vec2 outline{0.0f};
 };
 
 struct UiClipRect {
@@ -34,17 +41,22 @@ struct UiDrawCommand {
   std::uint32_t firstIndex = 0;
   std::uint32_t indexCount = 0;
   UiClipRect clip;
+  // 0 for shapes; the glyphs of the list's n-th label are n, and are drawn over everything
+  // before them, each glyph's outline and shadow under every glyph of the label.
+  std::uint32_t textOrder = 0;
 };
 
 struct UiDrawList {
   std::vector<UiVertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<UiDrawCommand> commands;
+  std::uint32_t labels = 0;  // the textOrder of the last label
 
   void Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
+    labels = 0;
   }
 };
 

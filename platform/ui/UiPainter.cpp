@@ -1,5 +1,7 @@
 #include "platform/ui/UiPainter.h"
 
+#include <cmath>
+
 namespace swish {
 namespace {
 
@@ -27,8 +29,22 @@ UiDrawCommand& UiPainter::Current() {
   return list_.commands.back();
 }
 
-void UiPainter::SetClip(const UiClipRect& clip) {
+UiDrawCommand& UiPainter::Shapes() {
   UiDrawCommand& current = Current();
+  if (current.textOrder == 0) return current;
+  if (current.indexCount == 0) {
+    current.textOrder = 0;
+    return current;
+  }
+  UiDrawCommand next;
+  next.firstIndex = static_cast<std::uint32_t>(list_.indices.size());
+  next.clip = current.clip;
+  list_.commands.push_back(next);
+  return list_.commands.back();
+}
+
+void UiPainter::SetClip(const UiClipRect& clip) {
+  UiDrawCommand& current = Shapes();
   if (SameClip(current.clip, clip)) return;
   if (current.indexCount == 0) {
     current.clip = clip;
@@ -40,9 +56,21 @@ void UiPainter::SetClip(const UiClipRect& clip) {
   list_.commands.push_back(next);
 }
 
+void UiPainter::BeginText(const UiClipRect& clip) {
+  UiDrawCommand& current = Current();
+  if (current.indexCount > 0) {
+    UiDrawCommand next;
+    next.firstIndex = static_cast<std::uint32_t>(list_.indices.size());
+    list_.commands.push_back(next);
+  }
+  UiDrawCommand& text = list_.commands.back();
+  text.clip = clip;
+  text.textOrder = ++list_.labels;
+}
+
 void UiPainter::AddTriangles(std::span<const UiVertex> vertices) {
   const std::size_t count = vertices.size() - vertices.size() % 3;
-  UiDrawCommand& command = Current();
+  UiDrawCommand& command = Shapes();
   const auto base = static_cast<std::uint32_t>(list_.vertices.size());
   list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.begin() + count);
   for (std::uint32_t i = 0; i < count; ++i) list_.indices.push_back(base + i);
@@ -50,7 +78,7 @@ void UiPainter::AddTriangles(std::span<const UiVertex> vertices) {
 }
 
 void UiPainter::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color) {
-  UiDrawCommand& command = Current();
+  UiDrawCommand& command = Shapes();
   const auto base = static_cast<std::uint32_t>(list_.vertices.size());
   list_.vertices.push_back({min, uvMin, color});
   list_.vertices.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, color});
@@ -60,24 +88,39 @@ void UiPainter::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 colo
   command.indexCount += 6;
 }
 
-void UiPainter::AddGlyphOutline(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, float width,
-                                Color32 color) {
-  const Vec2 size = max - min;
-  if (size.x <= 0.0f || size.y <= 0.0f) return;
-  const Vec2 uvPerPixel = (uvMax - uvMin) / size;
-  const Vec2 reach = glm::abs(uvPerPixel) * width;
-  const Vec4 glyph(glm::min(uvMin, uvMax), glm::max(uvMin, uvMax));
-  // Grown by the width on every side, the atlas coordinates running on past the glyph.
-  const Vec2 grownMin = min - Vec2(width), grownMax = max + Vec2(width);
-  const Vec2 uvGrownMin = uvMin - uvPerPixel * width, uvGrownMax = uvMax + uvPerPixel * width;
+void UiPainter::AddGlyph(const GlyphQuad& glyph, const GlyphLook& look) {
+  const Vec2 size = glyph.max - glyph.min;
+  if (!(size.x > 0.0f) || !(size.y > 0.0f)) return;
+  const Vec2 uvPerPixel = (glyph.uvMax - glyph.uvMin) / size;
+  // The outline's ramp, half a pixel, stays inside the glyph's room.
+  float outline = look.outline.a > 0 ? std::min(look.outlineWidth, glyph.pad - 0.5f) : 0.0f;
+  if (!(outline > 0.0f)) outline = 0.0f;
+  Vec2 shadow = look.shadow.a > 0 ? look.shadowOffset : Vec2(0.0f);
+  if (!std::isfinite(shadow.x) || !std::isfinite(shadow.y)) shadow = Vec2(0.0f);
+
+  UiVertex vertex;
+  vertex.color = look.fill;
+  vertex.glyph = Vec4(glyph.uvMin - uvPerPixel * glyph.pad, glyph.uvMax + uvPerPixel * glyph.pad);
+  if (outline > 0.0f) vertex.outlineColor = look.outline;
+  if (shadow != Vec2(0.0f)) vertex.shadowColor = look.shadow;
+  vertex.shadowShift = shadow * uvPerPixel;
+  vertex.outline = Vec2(outline, uvPerPixel.x);
+  // Grown on each side by the outline, or the shadow where it reaches farther.
+  const Vec2 low = glm::min(Vec2(-outline), shadow), high = glm::max(Vec2(outline), shadow);
+  const Vec2 min = glyph.min + low, max = glyph.max + high;
+  const Vec2 uvMin = glyph.uvMin + low * uvPerPixel, uvMax = glyph.uvMax + high * uvPerPixel;
+
+  if (Current().textOrder == 0) BeginText(Current().clip);
   UiDrawCommand& command = Current();
   const auto base = static_cast<std::uint32_t>(list_.vertices.size());
-  list_.vertices.push_back({grownMin, uvGrownMin, color, glyph, reach});
-  list_.vertices.push_back(
-      {{grownMax.x, grownMin.y}, {uvGrownMax.x, uvGrownMin.y}, color, glyph, reach});
-  list_.vertices.push_back({grownMax, uvGrownMax, color, glyph, reach});
-  list_.vertices.push_back(
-      {{grownMin.x, grownMax.y}, {uvGrownMin.x, uvGrownMax.y}, color, glyph, reach});
+  for (const auto& [position, uv] : {std::pair{min, uvMin},
+                                     {Vec2(max.x, min.y), Vec2(uvMax.x, uvMin.y)},
+                                     {max, uvMax},
+                                     {Vec2(min.x, max.y), Vec2(uvMin.x, uvMax.y)}}) {
+    vertex.position = position;
+    vertex.uv = uv;
+    list_.vertices.push_back(vertex);
+  }
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + i);
   command.indexCount += 6;
 }

@@ -4,10 +4,21 @@
 // of the list, and the commands cover the indices in order, a whole number of triangles each.
 #include <span>
 
+#include "platform/ui/FontAtlas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace swish {
+
+// How a label's glyphs are drawn: their colour, and an outline around each and a drop shadow
+// under it, in window pixels; a transparent colour draws none.
+struct GlyphLook {
+  Color32 fill;
+  Color32 outline{0, 0, 0, 0};
+  float outlineWidth = 0.0f;
+  Color32 shadow{0, 0, 0, 0};
+  Vec2 shadowOffset{0.0f};
+};
 
 class UiPainter {
  public:
@@ -21,14 +32,20 @@ class UiPainter {
   void AddTriangles(std::span<const UiVertex> vertices);
   void AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color);
   void AddRect(const UiRect& rect, Color32 color);
-  // The outline of the glyph drawn at `min`..`max` from `uvMin`..`uvMax`: what eight copies of
-  // it shifted `width` pixels in the eight directions would cover, in one quad.
-  void AddGlyphOutline(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, float width, Color32 color);
+  // Starts a label's glyphs, clipped to `clip`: drawn over everything before them, with the
+  // outlines and shadows of all the label's glyphs under all its glyphs. Shapes added after
+  // them are drawn over them.
+  void BeginText(const UiClipRect& clip);
+  // One glyph of the label begun last, placed in window pixels, in one quad that holds its
+  // outline (no wider than the glyph's room in the atlas) and its shadow.
+  void AddGlyph(const GlyphQuad& glyph, const GlyphLook& look);
   // Drops a command that drew nothing; call once the list is complete.
   void Finish();
 
  private:
   UiDrawCommand& Current();
+  // The current command, or a new one with its clip when that one draws glyphs.
+  UiDrawCommand& Shapes();
 
   UiDrawList& list_;
   Vec2 whiteUv_;

@@ -20,9 +20,9 @@ void GlFontTexture::Bind(const FontAtlas& atlas) {
   glBindTexture(GL_TEXTURE_2D, texture_);
   if (&atlas == atlas_ && atlas.Revision() == revision_) return;
   const auto& pixels = atlas.Pixels();
-  if (pixels.size() < static_cast<std::size_t>(atlas.Width()) * atlas.Height()) return;
-  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of single bytes
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, atlas.Width(), atlas.Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+  if (pixels.size() < static_cast<std::size_t>(atlas.Width()) * atlas.Height() * 2) return;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // rows of byte pairs
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, atlas.Width(), atlas.Height(), 0, GL_RG, GL_UNSIGNED_BYTE,
                pixels.data());
   atlas_ = &atlas;
   revision_ = atlas.Revision();

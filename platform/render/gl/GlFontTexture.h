@@ -1,6 +1,6 @@
 #pragma once
-// GlFontTexture: the UI font atlas as a one-channel texture, uploaded again whenever the atlas
-// has grown (its Revision() changed).
+// GlFontTexture: the UI font atlas as a two-channel texture (coverage, distance), uploaded again
+// whenever the atlas has grown (its Revision() changed).
 #include <cstdint>
 
 #include "platform/render/gl/GlApi.h"

@@ -1,6 +1,8 @@
 #include "platform/render/gl/GlUiPass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/render/gl/GlCheck.h"
@@ -15,51 +17,87 @@ layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec4 aGlyph;
-layout(location = 4) in vec2 aReach;
+layout(location = 4) in vec4 aOutlineColor;
+layout(location = 5) in vec4 aShadowColor;
+layout(location = 6) in vec2 aShadowShift;
+layout(location = 7) in vec2 aOutline;
 uniform mat4 uProjection;
+uniform sampler2D uFont;
 out vec2 vUv;
 out vec4 vColor;
 flat out vec4 vGlyph;
-flat out vec2 vReach;
+flat out vec4 vOutlineColor;
+flat out vec4 vShadowColor;
+flat out vec2 vShadowShift;
+flat out vec2 vOutline;
 void main() {
   vUv = aUv;
   vColor = aColor;
   vGlyph = aGlyph;
-  vReach = aReach;
+  vOutlineColor = aOutlineColor;
+  vShadowColor = aShadowColor;
+  vShadowShift = aShadowShift;
+  // The outline's width and a window pixel, both in atlas texels.
+  float texels = aOutline.y * float(textureSize(uFont, 0).x);
+  vOutline = vec2(aOutline.x * texels, texels);
   gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
 }
 )";
 
-// An outline (a reach above zero) is what eight copies of its glyph, each shifted by the reach
-// in one of the eight directions and blended one over the other, would cover: one minus the
-// share that shows through all eight. A copy covers nothing outside the glyph's rectangle.
+// A glyph's shadow, outline and fill, composed in each pixel from the atlas: red is the glyph's
+// coverage, green how far the texel lies outside the glyph (GlyphDistance.h). Premultiplied.
+//
+// Depth keeps the layers of a label's overlapping glyph quads in order: a pixel takes the depth
+// of its nearest layer that covers it (the fill nearest, then the outline, then the shadow), so
+// a glyph's outline or shadow never draws over another glyph's fill, nor its shadow over
+// another's outline; each label is nearer than those before it (uDepth).
 const char* const kFragmentShader = R"(
 in vec2 vUv;
 in vec4 vColor;
 flat in vec4 vGlyph;
-flat in vec2 vReach;
+flat in vec4 vOutlineColor;
+flat in vec4 vShadowColor;
+flat in vec2 vShadowShift;
+flat in vec2 vOutline;
 uniform sampler2D uFont;
+uniform float uDepth;
 out vec4 fragColor;
-float Copy(vec2 shift) {
-  vec2 uv = vUv - shift * vReach;
-  if (any(lessThan(uv, vGlyph.xy)) || any(greaterThan(uv, vGlyph.zw))) return 0.0;
-  return texture(uFont, uv).r;
+const float kDistanceRange = 16.0;
+const float kLayer = 1.0 / 1048576.0;
+bool Inside(vec2 uv) {
+  return all(greaterThanEqual(uv, vGlyph.xy)) && all(lessThanEqual(uv, vGlyph.zw));
 }
 void main() {
-  float alpha;
-  if (vReach.x > 0.0 || vReach.y > 0.0) {
-    const float d = 0.70710678;
-    float through = (1.0 - Copy(vec2(-d, -d))) * (1.0 - Copy(vec2(-1.0, 0.0))) *
-                    (1.0 - Copy(vec2(-d, d))) * (1.0 - Copy(vec2(0.0, -1.0))) *
-                    (1.0 - Copy(vec2(0.0, 1.0))) * (1.0 - Copy(vec2(d, -d))) *
-                    (1.0 - Copy(vec2(1.0, 0.0))) * (1.0 - Copy(vec2(d, d)));
-    alpha = 1.0 - through;
-  } else {
-    alpha = texture(uFont, vUv).r;
+  vec2 texel = Inside(vUv) ? texture(uFont, vUv).rg : vec2(0.0, 1.0);
+  float fill = vColor.a * texel.r;
+  if (vOutlineColor.a == 0.0 && vShadowColor.a == 0.0) {
+    fragColor = vec4(vColor.rgb * fill, fill);
+    gl_FragDepth = uDepth;
+    return;
   }
-  fragColor = vec4(vColor.rgb, vColor.a * alpha);
+  float outline = vOutlineColor.a *
+      clamp((vOutline.x - texel.g * kDistanceRange) / vOutline.y + 0.5, 0.0, 1.0);
+  vec2 shadowUv = vUv - vShadowShift;
+  float shadow = vShadowColor.a > 0.0 && Inside(shadowUv)
+                     ? vShadowColor.a * texture(uFont, shadowUv).r : 0.0;
+  if (fill + outline + shadow <= 0.0) discard;
+  vec3 rgb = vShadowColor.rgb * shadow;
+  float alpha = shadow;
+  rgb = mix(rgb, vOutlineColor.rgb, outline);
+  alpha = mix(alpha, 1.0, outline);
+  rgb = mix(rgb, vColor.rgb, fill);
+  alpha = mix(alpha, 1.0, fill);
+  fragColor = vec4(rgb, alpha);
+  gl_FragDepth = uDepth + (fill > 0.0 ? 0.0 : outline > 0.0 ? kLayer : 2.0 * kLayer);
 }
 )";
+
+// The depth of the n-th label: each nearer than the last, three layers apart (see above).
+float LabelDepth(std::uint32_t order) {
+  constexpr std::uint32_t kMostLabels = (1u << 18) - 1;
+  constexpr float kLayer = 1.0f / 1048576.0f;
+  return 1.0f - 4.0f * kLayer * static_cast<float>(std::min(order, kMostLabels));
+}
 
 }  // namespace
 
@@ -69,7 +107,11 @@ GlUiPass::GlUiPass()
                                  {1, 2, GL_FLOAT, false, offsetof(UiVertex, uv)},
                                  {2, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, color)},
                                  {3, 4, GL_FLOAT, false, offsetof(UiVertex, glyph)},
-                                 {4, 2, GL_FLOAT, false, offsetof(UiVertex, reach)}}) {}
+                                 {4, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, outlineColor)},
+                                 {5, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, shadowColor)},
+                                 {6, 2, GL_FLOAT, false, offsetof(UiVertex, shadowShift)},
+                                 {7, 2, GL_FLOAT, false, offsetof(UiVertex, outline)}}),
+      depth_(program_.Uniform("uDepth")) {}
 
 void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture& fontTexture,
                     int width, int height) {
@@ -85,10 +127,22 @@ void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
-                      GL_ONE);  // keep the frame opaque
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
+                      GL_ONE);  // premultiplied; keep the frame opaque
+  if (list.labels > 0) {        // the scene's depth means nothing to the labels
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDepthFunc(GL_LEQUAL);
+  }
   for (const UiDrawCommand& command : list.commands) {
     if (command.firstIndex + command.indexCount > list.indices.size()) continue;
+    if (command.textOrder > 0) {
+      glEnable(GL_DEPTH_TEST);
+      GlProgram::Set(depth_, LabelDepth(command.textOrder));
+    } else {
+      glDisable(GL_DEPTH_TEST);
+    }
     if (command.clip.width > 0.0f) {
       // GL counts scissor rows from the bottom of the window.
       const auto x = static_cast<GLint>(std::floor(command.clip.x));
@@ -103,6 +157,8 @@ void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture
     GlStream::DrawRange(command.firstIndex, command.indexCount);
   }
   glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LESS);
   glBindVertexArray(0);
   CheckGl("ui pass");
 }

@@ -16,6 +16,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/Screenshot.h"
+#include "platform/ui/UiPainter.h"
 #include "tests/platform/render/GlTestDisplay.h"
 #include "tests/platform/scene/SceneFixture.h"
 #include "tests/support/TempDir.h"
@@ -185,6 +186,55 @@ TEST_F(GlFixture, UiIsDrawnInWindowPixelsOverTheSceneAndClipped) {
   EXPECT_EQ(Distance(At(10, 60), kSky), 0);
   EXPECT_LT(Distance(At(200, 480), {0, 255, 0, 255}), 3);
   EXPECT_LT(Distance(At(300, 480), {0, 0, 0, 255}), 3) << "clipped away: the box shows";
+}
+
+TEST_F(GlFixture, GlyphOutlinesAndShadowsGoUnderTheirLabelsFillsAndLabelsOverWhatWentBefore) {
+  if (!window) return;
+  fx.scene.Start();
+  std::vector<GlyphQuad> box;
+  font.LayoutLine("A", 100.0f, box);  // 44 x 70 px from (8, -70), with 35 px of room
+  const auto at = [&](Vec2 origin) {
+    GlyphQuad q = box[0];
+    q.min += origin - Vec2(8, -70);
+    q.max += origin - Vec2(8, -70);
+    return q;
+  };
+  constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kGreen{0, 160, 0, 255},
+      kGrey{128, 128, 128, 255};
+  UiDrawList ui;
+  UiPainter painter(ui, font.WhiteUv());
+  // A label of two glyphs 6 px apart, outlined 12 px wide, its shadow 30 px down; a panel over
+  // its left; a second label, whose outline reaches over the panel.
+  painter.BeginText({});
+  const GlyphLook first{.fill = kRed,
+                        .outline = kBlue,
+                        .outlineWidth = 12.0f,
+                        .shadow = kGreen,
+                        .shadowOffset = {0.0f, 30.0f}};
+  painter.AddGlyph(at({108, 130}), first);  // to (152, 200)
+  painter.AddGlyph(at({158, 130}), first);
+  painter.AddRect({{100, 120}, {30, 120}}, kGrey);
+  painter.BeginText({});
+  painter.AddGlyph(at({60, 150}), {.fill = kRed, .outline = kBlue, .outlineWidth = 12.0f});
+  painter.Finish();
+  Draw(&ui);
+
+  struct Expected {
+    int x, y;
+    Color32 color;
+    const char* what;
+  };
+  for (const Expected& e : {
+           Expected{147, 165, kRed, "the first glyph, under its neighbour's outline"},
+           {155, 165, kBlue, "the outlines between them"},
+           {140, 205, kBlue, "the outline over the shadow"},
+           {140, 220, kGreen, "the shadow"},
+           {120, 165, kGrey, "the panel over the first label"},
+           {110, 165, kBlue, "the second label's outline over the panel"},
+           {85, 185, kRed, "the second label"},
+       })
+    EXPECT_LT(Distance(At(e.x, e.y), e.color), 12) << e.what;
+  EXPECT_EQ(Distance(At(300, 300), kSky), 0);
 }
 
 TEST(DesktopHost, SavesTheFrameAsPngAfterTheFramesAskedFor) {

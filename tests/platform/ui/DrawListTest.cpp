@@ -95,5 +95,32 @@ TEST(SpriteMeshCacheTest, BuildsAgainOnlyWhenWhatItDrawsChanges) {
   EXPECT_EQ(cache.Builds(), builds);
 }
 
+TEST(UiPainterTest, NumbersLabelsInDrawOrderAndPutShapesAfterThemInCommandsOfTheirOwn) {
+  UiDrawList list;
+  UiPainter painter(list, {0.5f, 0.5f});
+  const GlyphQuad glyph{{0, -10}, {8, 0}, {0.1f, 0.1f}, {0.2f, 0.3f}, 2.0f};
+  const GlyphLook look{.fill = {255, 255, 255, 255}};
+  const UiClipRect clip{0, 0, 100, 50};
+  painter.SetClip(clip);
+  painter.BeginText(clip);  // the empty shapes command becomes the label's
+  painter.AddGlyph(glyph, look);
+  painter.AddGlyph(glyph, look);
+  painter.AddRect({{0, 0}, {10, 10}}, {0, 0, 0, 255});  // a caret: over the label, same clip
+  painter.BeginText({});
+  painter.AddGlyph(glyph, look);
+  painter.SetClip({});
+  painter.AddRect({{0, 0}, {10, 10}}, {0, 0, 0, 255});
+  painter.Finish();
+
+  ASSERT_EQ(list.commands.size(), 4u);
+  const std::uint32_t orders[] = {1, 0, 2, 0}, counts[] = {12, 6, 6, 6};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(list.commands[i].textOrder, orders[i]) << i;
+    EXPECT_EQ(list.commands[i].indexCount, counts[i]) << i;
+  }
+  EXPECT_EQ(list.commands[1].clip.width, clip.width);
+  EXPECT_EQ(list.labels, 2u);
+}
+
 }  // namespace
 }  // namespace swish::testing

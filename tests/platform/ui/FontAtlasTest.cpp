@@ -74,6 +74,8 @@ TEST_F(FontAtlasTest, LaysOutOneQuadPerVisibleGlyphInsideTheAtlas) {
     EXPECT_LT(q.min.y, 0.0f);  // above the baseline
     EXPECT_GE(q.uvMin.x, 0.0f);
     EXPECT_LE(q.uvMax.y, 1.0f);
+    // Room for an outline an eighth of the base size wide, at the size drawn.
+    EXPECT_FLOAT_EQ(q.pad, float(TrueTypeFontAtlas::kPads[1]));
   }
   // Pen advance scales with the size: the same text at twice the size is twice as wide.
   float doubled = 0.0f;
@@ -107,7 +109,9 @@ TEST_F(FontAtlasTest, ItsWhiteTexelIsOpaque) {
   const Vec2 uv = font_->WhiteUv();
   const int x = static_cast<int>(uv.x * float(font_->Width()));
   const int y = static_cast<int>(uv.y * float(font_->Height()));
-  EXPECT_EQ(font_->Pixels()[std::size_t(y) * std::size_t(font_->Width()) + std::size_t(x)], 255);
+  const std::size_t texel = std::size_t(y) * std::size_t(font_->Width()) + std::size_t(x);
+  EXPECT_EQ(font_->Pixels()[texel * 2], 255);
+  EXPECT_EQ(font_->Pixels()[texel * 2 + 1], 0) << "inside: no distance";
 }
 
 TEST_F(FontAtlasTest, RasterisesEachGlyphOnceAndChangesRevisionOnlyForNewOnes) {

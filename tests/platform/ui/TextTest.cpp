@@ -126,34 +126,48 @@ TEST_F(TextLabel, SizesThatAreNotFiniteStillEndTheLayout) {
   }
 }
 
-TEST_F(TextLabel, ShadowOutlineAndGlyphsAreALayerOfOneQuadAGlyphEach) {
+TEST_F(TextLabel, EachGlyphIsOneQuadGrownToHoldItsOutlineAndShadow) {
   label.SetText("AB");
-  label.setup.shadowColor = {0, 0, 0, 128};
+  Begin();
+  const std::vector<UiVertex> plain = canvas.drawList().vertices;
+  ASSERT_EQ(plain.size(), 2u * 4u);
+
+  label.setup.shadowColor = {0, 0, 0, 128};  // 4 reference px right and down
   label.setup.outlineColor = {0, 0, 80, 255};
   label.setup.outlineWidth = 3.0f;
-  Begin();
+  Step();
   const std::vector<UiVertex>& v = canvas.drawList().vertices;
-  ASSERT_EQ(v.size(), 3u * 2u * 4u) << "shadow, outline and glyph, for each of two glyphs";
-  const float width = 3.0f * 0.5f;  // reference pixels at the canvas's half scale
+  ASSERT_EQ(v.size(), 2u * 4u) << "one quad a glyph";
+  ASSERT_EQ(canvas.drawList().commands.size(), 1u);
+  EXPECT_EQ(canvas.drawList().commands[0].textOrder, 1u);
+  // At the canvas's half scale: an outline of 1.5 px, a shadow 2 px right and down.
+  const Vec2 low(-1.5f), high(2.0f);
   for (std::size_t glyph = 0; glyph < 2; ++glyph) {
-    const UiVertex* shadow = &v[4 * glyph];
-    const UiVertex* outline = &v[8 + 4 * glyph];
-    const UiVertex* fill = &v[16 + 4 * glyph];
-    EXPECT_EQ(shadow->reach, Vec2(0.0f));
-    EXPECT_EQ(fill->reach, Vec2(0.0f));
-    EXPECT_GT(outline->reach.x, 0.0f);
-    EXPECT_GT(outline->reach.y, 0.0f);
-    // The outline's quad reaches `width` past the glyph's on every side, and knows where the
-    // glyph lies in the atlas.
-    EXPECT_NEAR(outline[0].position.x, fill[0].position.x - width, 1e-3f);
-    EXPECT_NEAR(outline[2].position.y, fill[2].position.y + width, 1e-3f);
-    EXPECT_NEAR(outline->glyph.x, std::min(fill[0].uv.x, fill[2].uv.x), 1e-6f);
-    EXPECT_NEAR(outline->glyph.w, std::max(fill[0].uv.y, fill[2].uv.y), 1e-6f);
+    const UiVertex* fill = &plain[4 * glyph];
+    const UiVertex* grown = &v[4 * glyph];
+    const Vec2 uvPerPixel = (fill[2].uv - fill[0].uv) / (fill[2].position - fill[0].position);
+    EXPECT_NEAR(grown[0].position.x, fill[0].position.x + low.x, 1e-3f);
+    EXPECT_NEAR(grown[0].position.y, fill[0].position.y + low.y, 1e-3f);
+    EXPECT_NEAR(grown[2].position.x, fill[2].position.x + high.x, 1e-3f);
+    EXPECT_NEAR(grown[2].position.y, fill[2].position.y + high.y, 1e-3f);
+    // The atlas runs on past the glyph at the glyph's own scale, so the fill stays in place.
+    for (int corner : {0, 2}) {
+      const Vec2 expected =
+          fill[corner].uv + (grown[corner].position - fill[corner].position) * uvPerPixel;
+      EXPECT_NEAR(grown[corner].uv.x, expected.x, 1e-6f);
+      EXPECT_NEAR(grown[corner].uv.y, expected.y, 1e-6f);
+    }
+    EXPECT_LT(grown->glyph.x, fill[0].uv.x) << "its room in the atlas holds the glyph";
+    EXPECT_GT(grown->glyph.w, fill[2].uv.y);
+    EXPECT_EQ(grown->outlineColor, label.setup.outlineColor);
+    EXPECT_EQ(grown->shadowColor, label.setup.shadowColor);
+    EXPECT_NEAR(grown->outline.x, 1.5f, 1e-6f);
+    EXPECT_NEAR(grown->shadowShift.x, 2.0f * uvPerPixel.x, 1e-7f);
   }
 
   label.SetText("ABC");
   Step();
-  EXPECT_EQ(canvas.drawList().vertices.size(), 3u * 3u * 4u) << "a new text is placed anew";
+  EXPECT_EQ(canvas.drawList().vertices.size(), 3u * 4u) << "a new text is placed anew";
 }
 
 TEST_F(TextLabel, AnEmptyBoxDrawsNothing) {
