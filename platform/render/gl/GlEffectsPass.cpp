@@ -1,7 +1,6 @@
 #include "platform/render/gl/GlEffectsPass.h"
 
 #include <string>
-#include <string_view>
 
 #include "platform/render/gl/GlCheck.h"
 #include "platform/render/gl/GlFog.h"
@@ -48,14 +47,6 @@ void main() {
 )";
 
 std::string FragmentShader() { return std::string(kFogGlsl) + kFragmentBody; }
-
-// How far the anchor moves a box of `width` x `height` (y up, origin at the top left).
-Vec2 AnchorOffset(TextAnchor anchor, float width, float height) {
-  const int index = static_cast<int>(anchor);
-  const float column = static_cast<float>(index % 3) * 0.5f;  // left, center, right
-  const float row = static_cast<float>(index / 3) * 0.5f;     // upper, middle, lower
-  return Vec2(-width * column, height * row);
-}
 
 }  // namespace
 
@@ -131,36 +122,13 @@ void GlEffectsPass::BuildLines(const RenderFrame& frame) {
 }
 
 void GlEffectsPass::BuildTexts(const RenderFrame& frame, FontAtlas& font) {
-  // Glyphs are rasterised at this size and scaled to the label's character size.
-  constexpr float kPixelSize = 48.0f;
-  const float lineHeight = font.LineHeight(kPixelSize);
-  if (lineHeight <= 0.0f) return;
-  for (const TextDraw& text : frame.texts) {
-    const float scale = text.characterSize / lineHeight;
-    std::vector<std::string_view> lines;
-    for (std::string_view rest = text.text;;) {
-      const std::size_t end = rest.find('\n');
-      lines.push_back(rest.substr(0, end));
-      if (end == std::string_view::npos) break;
-      rest.remove_prefix(end + 1);
-    }
-    const float height = static_cast<float>(lines.size()) * text.characterSize;
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-      glyphs_.clear();
-      const float width = font.LayoutLine(lines[l], kPixelSize, glyphs_) * scale;
-      const Vec2 offset = AnchorOffset(text.anchor, width, height);
-      const float baseline =
-          offset.y - font.Ascent(kPixelSize) * scale - static_cast<float>(l) * text.characterSize;
-      for (const GlyphQuad& g : glyphs_) {
-        // Atlas pixels run y down; the label's plane runs y up.
-        const auto at = [&](float x, float y) {
-          return Vec3(text.model * Vec4(offset.x + x * scale, baseline - y * scale, 0.0f, 1.0f));
-        };
-        AddQuad(at(g.min.x, g.max.y), at(g.max.x, g.max.y), at(g.max.x, g.min.y),
-                at(g.min.x, g.min.y), text.color, Vec2(g.uvMin.x, g.uvMax.y),
-                Vec2(g.uvMax.x, g.uvMin.y));
-      }
-    }
+  labels_.resize(frame.texts.size());
+  for (std::size_t i = 0; i < frame.texts.size(); ++i) {
+    const TextDraw& text = frame.texts[i];
+    const auto at = [&](float x, float y) { return Vec3(text.model * Vec4(x, y, 0.0f, 1.0f)); };
+    for (const GlyphQuad& g : labels_[i].Update(font, text.text, text.characterSize, text.anchor))
+      AddQuad(at(g.min.x, g.min.y), at(g.max.x, g.min.y), at(g.max.x, g.max.y),
+              at(g.min.x, g.max.y), text.color, g.uvMin, g.uvMax);
   }
 }
 

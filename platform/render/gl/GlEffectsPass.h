@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/RenderFrame.h"
+#include "platform/render/TextMeshLayout.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlStream.h"
 #include "platform/ui/FontAtlas.h"
@@ -41,7 +42,7 @@ class GlEffectsPass {
   GlStream stream_;
   std::vector<Vertex> vertices_;
   std::vector<std::uint32_t> indices_;
-  std::vector<GlyphQuad> glyphs_;
+  std::vector<TextMeshLayout> labels_;  // one a label, in the frame's order
   Range shadows_, lines_, sprites_, texts_;
 };
 
