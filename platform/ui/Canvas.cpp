@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "platform/input/Input.h"
 #include "platform/scene/Scene.h"
@@ -90,7 +89,9 @@ void Canvas::Collect(Transform& object, const UiBox& parent, std::vector<Placed>
   if (!owner.activeSelf() || !owner.IsAlive()) return;
   const UiBox box = Place(object, LayoutOf(owner), parent);
   bool first = true;
-  for (Widget* widget : owner.GetComponents<Widget>()) {
+  for (const auto& component : owner.Components()) {
+    auto* widget = dynamic_cast<Widget*>(component.get());
+    if (!widget || !widget->IsAlive()) continue;
     const UiBox own = first ? box : Place(object, widget->rectTransform(), parent);
     first = false;
     if (widget->IsLive()) out.push_back({widget, own});
@@ -98,25 +99,24 @@ void Canvas::Collect(Transform& object, const UiBox& parent, std::vector<Placed>
   for (Transform* child : object.Children()) Collect(*child, box, out);
 }
 
-std::vector<Canvas::Placed> Canvas::LiveWidgets() const {
+const std::vector<Canvas::Placed>& Canvas::LiveWidgets() const {
   std::erase_if(widgets_, [](const Ref<Widget>& w) { return w.IsGone(); });
   // The trees that hold widgets, in the order their first widget woke; re-parenting a tree
-  // moves it into the tree it joins.
-  std::vector<Transform*> roots;
-  std::unordered_set<Transform*> seen;
+  // moves it into the tree it joins. A UI has a few trees: a look along the list is quick.
+  roots_.clear();
   for (const Ref<Widget>& widget : widgets_) {
     Transform* root = &widget->transform();
     while (root->Parent()) root = root->Parent();
-    if (seen.insert(root).second) roots.push_back(root);
+    if (std::find(roots_.begin(), roots_.end(), root) == roots_.end()) roots_.push_back(root);
   }
-  std::vector<Placed> placed;
+  placed_.clear();
   const UiBox canvas = RootBox();
-  for (Transform* root : roots) Collect(*root, canvas, placed);
-  return placed;
+  for (Transform* root : roots_) Collect(*root, canvas, placed_);
+  return placed_;
 }
 
 Widget* Canvas::RaycastAt(Vec2 windowPosition) const {
-  const std::vector<Placed> widgets = LiveWidgets();
+  const std::vector<Placed>& widgets = LiveWidgets();
   for (auto it = widgets.rbegin(); it != widgets.rend(); ++it)
     if (it->widget->raycastTarget() && it->box.rect.Contains(windowPosition)) return it->widget;
   return nullptr;

@@ -82,12 +82,13 @@ class Canvas : public SceneSystem {
  private:
   friend class Widget;
   void Track(Widget& widget);
-  // Live widgets with their boxes, in drawing order.
+  // Live widgets with their boxes, in drawing order, in a list the canvas fills again on each
+  // call (so that a frame allocates nothing once the UI has been drawn).
   struct Placed {
     Widget* widget;
     UiBox box;
   };
-  std::vector<Placed> LiveWidgets() const;
+  const std::vector<Placed>& LiveWidgets() const;
   void Collect(Transform& object, const UiBox& parent, std::vector<Placed>& out) const;
   // `rect` of an object with `transform`, inside `parent`.
   static UiBox Place(const Transform& transform, const RectTransform& rect, const UiBox& parent);
@@ -106,8 +107,10 @@ class Canvas : public SceneSystem {
   int screenWidth_ = 540;
   int screenHeight_ = 960;
   mutable std::vector<Ref<Widget>> widgets_;  // every widget that woke, in that order
-  Ref<Component> pressed_;                    // the target the pointer went down on
-  Ref<Component> focused_;                    // the input field with the focus
+  mutable std::vector<Transform*> roots_;     // LiveWidgets' lists
+  mutable std::vector<Placed> placed_;
+  Ref<Component> pressed_;  // the target the pointer went down on
+  Ref<Component> focused_;  // the input field with the focus
 };
 
 }  // namespace swish
