@@ -1,6 +1,7 @@
 #pragma once
 // The maths types of the scene: GLM vectors and quaternions, and the 8-bit colour of the game.
 #include <cstdint>
+#include <cstring>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,6 +14,13 @@ using Quat = glm::quat;
 using Mat4 = glm::mat4;
 
 inline Quat IdentityRotation() { return Quat(1.0f, 0.0f, 0.0f, 0.0f); }
+
+// Whether two values hold the very same bits: -0 differs from +0 here, and a NaN equals itself.
+// For "nothing changed, so what was worked out from it still holds".
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
 
 // Four 8-bit channels; the renderer divides each by 255.
 struct Color32 {

@@ -8,44 +8,110 @@
 
 namespace swish {
 
+// A write of the very bits already there changes nothing; any other (even -0 over +0) does.
+void Transform::SetLocalPosition(const Vec3& p) {
+  if (SameBits(p, localPosition_)) return;
+  localPosition_ = p;
+  LocalChanged();
+}
+
+void Transform::SetLocalRotation(const Quat& q) {
+  if (SameBits(q, localRotation_)) return;
+  localRotation_ = q;
+  LocalChanged();
+}
+
+void Transform::SetLocalScale(const Vec3& s) {
+  if (SameBits(s, localScale_)) return;
+  localScale_ = s;
+  LocalChanged();
+}
+
+void Transform::LocalChanged() {
+  kept_ = 0;
+  if (!watched_) return;  // nothing below keeps a world value
+  watched_ = false;
+  for (Transform* child : children_)
+    if (child->watched_) child->WorldChanged();
+}
+
+void Transform::WorldChanged() {
+  kept_ &= kLocalMatrix;
+  if (!watched_) return;
+  watched_ = false;
+  for (Transform* child : children_)
+    if (child->watched_) child->WorldChanged();
+}
+
+void Transform::Watch() const {
+  // Parents of a watched transform are watched already: the walk stops at the first one.
+  for (const Transform* t = this; t != nullptr && !t->watched_; t = t->parent_) t->watched_ = true;
+}
+
 Mat4 Transform::LocalMatrix() const {
+  if (kept_ & kLocalMatrix) return localMatrix_;
   // Translation * rotation * scale, written out: the rotation's columns scaled, the position as
-  // the last column. Every physics step asks this of every collider and body and their parents.
+  // the last column.
   Mat4 m = glm::mat4_cast(localRotation_);
   m[0] *= localScale_.x;
   m[1] *= localScale_.y;
   m[2] *= localScale_.z;
   m[3] = Vec4(localPosition_, 1.0f);
+  localMatrix_ = m;
+  kept_ |= kLocalMatrix;
   return m;
 }
 
+// The world values below are products from this transform up to the root, in that order: the
+// same arithmetic whether kept or not, so what was kept is what a fresh computation gives.
+
 Mat4 Transform::LocalToWorld() const {
+  if (!parent_) return LocalMatrix();
+  if (kept_ & kWorldMatrix) return worldMatrix_;
   Mat4 m = LocalMatrix();
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) m = p->LocalMatrix() * m;
+  worldMatrix_ = m;
+  kept_ |= kWorldMatrix;
+  Watch();
   return m;
 }
 
 Vec3 Transform::Position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  if (!parent_) return localPosition_;
+  if (kept_ & kWorldPosition) return worldPosition_;
+  worldPosition_ = parent_->TransformPoint(localPosition_);
+  kept_ |= kWorldPosition;
+  Watch();
+  return worldPosition_;
 }
 
 void Transform::SetPosition(const Vec3& world) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quat Transform::Rotation() const {
+  if (!parent_) return localRotation_;
+  if (kept_ & kWorldRotation) return worldRotation_;
   Quat q = localRotation_;
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) q = p->localRotation_ * q;
+  worldRotation_ = q;
+  kept_ |= kWorldRotation;
+  Watch();
   return q;
 }
 
 void Transform::SetRotation(const Quat& world) {
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world;
+  SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * world) : world);
 }
 
 Vec3 Transform::LossyScale() const {
+  if (!parent_) return localScale_;
+  if (kept_ & kLossyScale) return lossyScale_;
   Vec3 s = localScale_;
   for (const Transform* p = parent_; p != nullptr; p = p->parent_) s *= p->localScale_;
+  lossyScale_ = s;
+  kept_ |= kLossyScale;
+  Watch();
   return s;
 }
 
@@ -61,8 +127,16 @@ Vec3 Transform::TransformPoint(const Vec3& local) const {
   return Vec3(p);
 }
 
+Mat4 Transform::WorldToLocal() const {
+  if (kept_ & kWorldInverse) return worldInverse_;
+  worldInverse_ = glm::inverse(LocalToWorld());
+  kept_ |= kWorldInverse;
+  Watch();
+  return worldInverse_;
+}
+
 Vec3 Transform::InverseTransformPoint(const Vec3& world) const {
-  return Vec3(glm::inverse(LocalToWorld()) * Vec4(world, 1.0f));
+  return Vec3(WorldToLocal() * Vec4(world, 1.0f));
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorldPose) {
@@ -78,6 +152,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   DetachFromParent();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  WorldChanged();
   if (keepWorldPose) SetPositionAndRotation(worldPosition, worldRotation);
   // Moving under an inactive parent (or out from under one) changes what is live.
   if (owner_->IsAwake()) owner_->RefreshLiveness();
@@ -94,6 +169,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  WorldChanged();
 }
 
 }  // namespace swish

@@ -1,7 +1,16 @@
 #pragma once
 // Transform: an object's local pose (position, rotation, scale) relative to its parent, and its
-// place in the hierarchy. World values are computed through the parents on demand.
+// place in the hierarchy.
+//
+// World values (the matrix, position, rotation, lossy scale) are worked out through the parents
+// the first time they are asked for and kept until the pose of this transform or of one of its
+// parents changes, or it moves to another parent. Most of a scene stands still, so a change
+// tells the descendants at once (write cost), rather than every read checking its parents: a
+// change reaches only the descendants that hold a kept value, and a transform that changes
+// again before anyone read it tells nobody. A kept value is the very value a fresh computation
+// gives, bit for bit.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -19,11 +28,11 @@ class Transform {
   GameObject& gameObject() const { return *owner_; }
 
   const Vec3& LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vec3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vec3& p);
   const Quat& LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quat& q) { localRotation_ = q; }
+  void SetLocalRotation(const Quat& q);
   const Vec3& LocalScale() const { return localScale_; }
-  void SetLocalScale(const Vec3& s) { localScale_ = s; }
+  void SetLocalScale(const Vec3& s);
 
   Vec3 Position() const;
   void SetPosition(const Vec3& world);
@@ -38,6 +47,7 @@ class Transform {
 
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorld() const;
+  Mat4 WorldToLocal() const;  // the inverse of LocalToWorld
   Vec3 TransformPoint(const Vec3& local) const;
   Vec3 InverseTransformPoint(const Vec3& world) const;
 
@@ -54,12 +64,38 @@ class Transform {
   friend class Scene;
   void DetachFromParent();
 
+  // The values kept, one bit each.
+  enum Kept : std::uint8_t {
+    kLocalMatrix = 1,
+    kWorldMatrix = 2,
+    kWorldPosition = 4,
+    kWorldRotation = 8,
+    kLossyScale = 16,
+    kWorldInverse = 32,
+  };
+  // The local pose changed: its own values go, and so do the descendants' world values.
+  void LocalChanged();
+  // A parent's world pose (or the parent) changed: the world values here and below go.
+  void WorldChanged();
+  // A world value is kept here from now on: this transform and its parents must tell on change.
+  void Watch() const;
+
   GameObject* owner_;
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
   Vec3 localPosition_{0.0f};
   Quat localRotation_ = IdentityRotation();
   Vec3 localScale_{1.0f};
+  // Which values are kept, and whether this transform or one below holds a kept world value (so
+  // a change must be passed down). A watched transform's parents are all watched.
+  mutable std::uint8_t kept_ = 0;
+  mutable bool watched_ = false;
+  mutable Vec3 worldPosition_{0.0f};
+  mutable Vec3 lossyScale_{1.0f};
+  mutable Quat worldRotation_ = IdentityRotation();
+  mutable Mat4 localMatrix_{1.0f};
+  mutable Mat4 worldMatrix_{1.0f};
+  mutable Mat4 worldInverse_{1.0f};
 };
 
 }  // namespace swish
