@@ -45,24 +45,6 @@ void Collider::RebuildParts(const Vec3& scale) {
   partsBuilt_ = true;
 }
 
-bool Collider::ChainMoved() const {
-  std::size_t i = 0;
-  for (const Transform* t = &transform(); t; t = t->Parent(), ++i) {
-    if (i >= placedChain_.size()) return true;
-    const PlacedLink& link = placedChain_[i];
-    if (link.transform != t || link.position != t->LocalPosition() ||
-        link.rotation != t->LocalRotation() || link.scale != t->LocalScale())
-      return true;
-  }
-  return i != placedChain_.size();
-}
-
-void Collider::RememberChain() {
-  placedChain_.clear();
-  for (const Transform* t = &transform(); t; t = t->Parent())
-    placedChain_.push_back({t, t->LocalPosition(), t->LocalRotation(), t->LocalScale()});
-}
-
 void Collider::SyncStandalone(PhysicsWorld& world) {
   const Transform& t = transform();
   const Vec3 scale = t.LossyScale();
@@ -71,9 +53,7 @@ void Collider::SyncStandalone(PhysicsWorld& world) {
     RebuildParts(scale);
     BuildObject();
   }
-  // Most colliders stand still: their pose is worked out only when a transform above moved.
-  if (inWorld_ && !ChainMoved()) return;
-  RememberChain();
+  // Most colliders stand still: their transforms keep their world pose between changes.
   const Vec3 position = t.Position();
   const Quat rotation = t.Rotation();
   if (!inWorld_ || position != placedPosition_ || rotation != placedRotation_) {

@@ -90,17 +90,6 @@ class Collider : public Component {
   bool inWorld_ = false;
   Vec3 placedPosition_{0.0f};
   Quat placedRotation_ = IdentityRotation();
-  // The transforms from this collider's up to the root as it was last placed: while none of
-  // them moved, its world pose is the same and is not worked out again.
-  struct PlacedLink {
-    const Transform* transform;
-    Vec3 position;
-    Quat rotation;
-    Vec3 scale;
-  };
-  std::vector<PlacedLink> placedChain_;
-  bool ChainMoved() const;
-  void RememberChain();
   // The body this collider is built into, if any.
   Rigidbody* partOf_ = nullptr;
 };

@@ -19,6 +19,9 @@
 namespace swish {
 namespace {
 
+// Radians: above the largest turn Bullet reports between two poses (2 acos(w), at most 2 pi).
+constexpr float kMoreThanAFullTurn = 6.3f;
+
 // A bouncy ball bounces off a plain board: the bouncier surface of a contact decides.
 btScalar BouncierSurface(const btCollisionObject* a, const btCollisionObject* b) {
   return std::max(a->getRestitution(), b->getRestitution());
@@ -142,10 +145,14 @@ void PhysicsWorld::Unregister(Collider& collider) {
   collider.partOf_ = nullptr;
 }
 
-void PhysicsWorld::Register(Rigidbody& body) { bodies_.push_back(&body); }
+void PhysicsWorld::Register(Rigidbody& body) {
+  bodies_.push_back(&body);
+  bodiesChanged_ = true;
+}
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
   EraseOne(bodies_, &body);
+  bodiesChanged_ = true;
   body.LeaveWorld();
   for (Collider* c : colliders_)
     if (c->partOf_ == &body) c->partOf_ = nullptr;
@@ -206,13 +213,16 @@ bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
 }
 
 void PhysicsWorld::SyncToTransforms() {
-  partsOf_.resize(bodies_.size());
-  bodyOf_.clear();
-  for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    bodies_[i]->slot_ = i;
-    partsOf_[i].clear();
-    bodyOf_.emplace(&bodies_[i]->gameObject(), bodies_[i]);
+  if (bodiesChanged_) {
+    bodyOf_.clear();
+    for (std::size_t i = 0; i < bodies_.size(); ++i) {
+      bodies_[i]->slot_ = i;
+      bodyOf_.emplace(&bodies_[i]->gameObject(), bodies_[i]);
+    }
+    bodiesChanged_ = false;
   }
+  partsOf_.resize(bodies_.size());
+  for (std::vector<Collider*>& parts : partsOf_) parts.clear();
   for (Collider* c : colliders_) {
     // Collider::attachedRigidbody, through the registered (so live) bodies: every collider
     // asks every step.
@@ -289,17 +299,33 @@ void PhysicsWorld::SweepTriggers() {
     Collider* own = body.PartAt(0);
     if (!own) continue;
     const auto* convex = static_cast<const btConvexShape*>(shape);
-    // The shape's box over its turn, as Bullet bounds a sweep, carried along the path.
-    btVector3 linear, angular, shapeLow, shapeHigh;
-    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    // The shape's box over a turn of `angular` radians, as Bullet bounds a sweep, carried along
+    // the path.
     btTransform turn = btTransform::getIdentity();
     turn.setRotation(from.getRotation());
-    convex->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeLow, shapeHigh);
-    btVector3 low = from.getOrigin(), high = from.getOrigin();
-    low.setMin(to.getOrigin());
-    high.setMax(to.getOrigin());
-    low += shapeLow;
-    high += shapeHigh;
+    auto sweptBox = [&](const btVector3& angular, btVector3& low, btVector3& high) {
+      btVector3 shapeLow, shapeHigh;
+      convex->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeLow, shapeHigh);
+      low = from.getOrigin();
+      high = from.getOrigin();
+      low.setMin(to.getOrigin());
+      high.setMax(to.getOrigin());
+      low += shapeLow;
+      high += shapeHigh;
+    };
+    // Most moving bodies are far from every trigger. Bullet's turn between two poses is at most
+    // a full one (an angle from an arc cosine, about a unit axis), and a larger turn only widens
+    // the box: a body whose box for more than a full turn reaches no trigger has no candidate,
+    // and the dearer working out of its real turn is skipped.
+    btVector3 low, high;
+    sweptBox(btVector3(kMoreThanAFullTurn, 0, 0), low, high);
+    if (std::none_of(triggers.begin(), triggers.end(), [&](const Bullet::TriggerBox& t) {
+          return TestAabbAgainstAabb2(low, high, t.low, t.high);
+        }))
+      continue;
+    btVector3 linear, angular;
+    btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
+    sweptBox(angular, low, high);
     TriggerHits sweep;
     for (const Bullet::TriggerBox& trigger : triggers) {
       if (!TestAabbAgainstAabb2(low, high, trigger.low, trigger.high)) continue;

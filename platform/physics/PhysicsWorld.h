@@ -118,7 +118,8 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Collider*> colliders_;  // registered, in registration order
   std::vector<Rigidbody*> bodies_;
   std::vector<Cloth*> cloths_;
-  std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;  // this step's bodies by object
+  std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;  // the live bodies by object
+  bool bodiesChanged_ = false;                   // since bodyOf_ and the bodies' slots were set
   std::vector<std::vector<Collider*>> partsOf_;  // per body in bodies_, found this step
   std::vector<char> bodyInContact_;              // per body in bodies_, this step
 };

@@ -81,24 +81,28 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
   const Vec3 position = t.Position();
   const Quat rotation = t.Rotation();
   const Quat toBody = glm::inverse(rotation);
-
-  // The shape: rebuilt when its colliders, their setups or their places on the body changed.
-  std::vector<Part> wanted;
-  wanted.reserve(colliders.size());
-  bool rebuild = shapeDirty_ || colliders.size() != parts_.size();
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    Collider* c = colliders[i];
+  auto place = [&](Collider* c) {
     const Transform& ct = c->transform();
     Part part{c, Vec3(0.0f), IdentityRotation()};
     if (&ct != &t) {
       part.position = toBody * (ct.Position() - position);
       part.rotation = toBody * ct.Rotation();
     }
-    rebuild = rebuild || parts_[i].collider != c || !Near(parts_[i].position, part.position) ||
-              !Near(parts_[i].rotation, part.rotation) || c->PartsStale(ct.LossyScale());
-    wanted.push_back(part);
+    return part;
+  };
+
+  // The shape: rebuilt when its colliders, their setups or their places on the body changed.
+  bool rebuild = shapeDirty_ || colliders.size() != parts_.size();
+  for (std::size_t i = 0; i < colliders.size() && !rebuild; ++i) {
+    const Part part = place(colliders[i]);
+    rebuild = parts_[i].collider != part.collider || !Near(parts_[i].position, part.position) ||
+              !Near(parts_[i].rotation, part.rotation) ||
+              part.collider->PartsStale(part.collider->transform().LossyScale());
   }
   if (rebuild) {
+    std::vector<Part> wanted;
+    wanted.reserve(colliders.size());
+    for (Collider* c : colliders) wanted.push_back(place(c));
     LeaveWorld();
     RebuildShape(std::move(wanted));
   }
@@ -113,11 +117,15 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
 
   // The pose: a kinematic body follows its transform (Bullet derives its velocity from the
   // move); a dynamic one is teleported when the game moved its transform.
-  const btTransform pose = ToBullet(position, rotation);
+  // A kinematic body in the world already stands at the pose of the same bits.
   if (setup.isKinematic) {
-    body_->setWorldTransform(pose);
-    if (!inWorld_) body_->setInterpolationWorldTransform(pose);
+    if (!inWorld_ || !SameBits(position, syncedPosition_) || !SameBits(rotation, syncedRotation_)) {
+      const btTransform pose = ToBullet(position, rotation);
+      body_->setWorldTransform(pose);
+      if (!inWorld_) body_->setInterpolationWorldTransform(pose);
+    }
   } else if (!inWorld_ || position != syncedPosition_ || rotation != syncedRotation_) {
+    const btTransform pose = ToBullet(position, rotation);
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
   }

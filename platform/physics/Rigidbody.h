@@ -79,7 +79,7 @@ class Rigidbody : public Component {
   std::unique_ptr<btCompoundShape> compound_;
   std::unique_ptr<btCollisionShape> empty_;
   PhysicsWorld* world_ = nullptr;  // set while registered
-  std::size_t slot_ = 0;           // index in the world's list of bodies, set every step
+  std::size_t slot_ = 0;  // index in the world's list of bodies, set when that list changes
   bool inWorld_ = false;
   bool shapeDirty_ = true;
   bool setupApplied_ = false;
