@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/scene/Math.h"
 
 namespace swish {
 
@@ -39,12 +40,32 @@ float Limiter::Step(float needed) {
   return gain_;
 }
 
+void Limiter::SkipSilence(int frames) {
+  // What each silent Step does once settled: every needed gain and window minimum is 1 already,
+  // the minimum queue holds just the newest frame, the gain stays and +0 leaves the delay line.
+  count_ += static_cast<std::size_t>(frames);
+  minQueue_[minHead_] = count_ - 1;
+  minSize_ = 1;
+}
+
 void Limiter::Process(float* stereo, int frames) {
+  if (frames <= 0) return;
+  const std::size_t samples = 2 * static_cast<std::size_t>(frames);
+  // Bits of +0 only: a -0 would come out of the delay line as -0.
+  if (settled_ &&
+      std::all_of(stereo, stereo + samples, [](float s) { return SameBits(s, 0.0f); })) {
+    SkipSilence(frames);
+    return;  // the block is +0 in and +0 out
+  }
   for (int i = 0; i < frames; ++i) {
     float& left = stereo[2 * i];
     float& right = stereo[2 * i + 1];
+    const bool silent = SameBits(left, 0.0f) && SameBits(right, 0.0f);
+    silentRun_ = silent ? std::min(silentRun_ + 1, kSettling) : 0;
     const float peak = std::max(std::fabs(left), std::fabs(right));
+    const float before = gain_;
     const float gain = Step(peak > kCeiling ? kCeiling / peak : 1.0f);
+    settled_ = silentRun_ == kSettling && SameBits(gain_, before);
     const std::size_t slot = 2 * ((count_ - 1) % kLookahead);
     const float outLeft = delay_[slot] * gain;
     const float outRight = delay_[slot + 1] * gain;

@@ -4,6 +4,11 @@
 // and lowers the gain along a ramp that reaches the needed level by the time the loud frame is
 // out; afterwards the gain comes back over some tens of milliseconds. The ceiling is never
 // crossed.
+//
+// Silence after a settled stretch of silence costs next to nothing: once a run of silent frames
+// has left every part of the state where more silence leaves it (the delay line empty, the gain
+// no longer moving), a silent block only moves the frame count on, and the state is exactly the
+// one working through it frame by frame gives.
 #include <array>
 #include <cstddef>
 
@@ -22,8 +27,13 @@ class Limiter {
  private:
   // The gain for the frame leaving the delay line as a frame needing `needed` enters it.
   float Step(float needed);
+  // Moves on by `frames` silent frames from a settled state.
+  void SkipSilence(int frames);
 
   static constexpr std::size_t kWindow = kLookahead + 1;
+  // Silent frames after which the delay line, the needed gains and the window minima all hold
+  // what silence puts there.
+  static constexpr std::size_t kSettling = kWindow + kLookahead;
 
   std::array<float, 2 * kLookahead> delay_{};  // the last kLookahead input frames
   // The gain each recent input frame needs, and a monotonic queue over them (input counts,
@@ -36,6 +46,8 @@ class Limiter {
   double minimaSum_ = 0.0;
   std::size_t count_ = 0;  // input frames so far
   float gain_ = 1.0f;
+  std::size_t silentRun_ = 0;  // input frames of +0 in a row, up to kSettling
+  bool settled_ = false;       // more silence changes nothing but the count
 };
 
 }  // namespace swish

@@ -153,6 +153,21 @@ void Mixer::RenderBlock(float* stereo, int frames) {
     return;
   }
   const bool worldHeld = world_.Silent();
+  const bool music = music_ != nullptr && !worldHeld && music_->Render(musicBlock_.data(), frames);
+  const bool voices =
+      std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return v.id != 0; });
+  if (!voices && !music) {
+    // Nothing sounds (no voice, or before the sounds are ready): the block is silence, and what
+    // the frames would have done is to move the gains along their ramps and the limiter on.
+    activeVoices_.store(0, std::memory_order_relaxed);
+    master_.Advance(frames);
+    world_.Advance(frames);
+    effectsGain_.Advance(frames);
+    std::memset(stereo, 0, samples * sizeof(float));
+    limiter_.Process(stereo, frames);
+    return;
+  }
+
   for (int i = 0; i < frames; ++i) {
     masterGain_[i] = master_.Next();
     worldGain_[i] = world_.Next() * masterGain_[i];
@@ -179,7 +194,7 @@ void Mixer::RenderBlock(float* stereo, int frames) {
     effectsPeak = std::max({effectsPeak, std::fabs(stereo[2 * i]), std::fabs(stereo[2 * i + 1])});
   }
 
-  if (music_ != nullptr && !worldHeld && music_->Render(musicBlock_.data(), frames)) {
+  if (music) {
     const float duckTarget = effectsPeak > kDuckThreshold ? kDuckedMusic : 1.0f;
     const float duckRate = duckTarget < duck_ ? kDuckAttack : kDuckRelease;
     for (int i = 0; i < frames; ++i) {

@@ -102,6 +102,10 @@ class Mixer {
       if (value > target) value = value - step > target ? value - step : target;
       return value;
     }
+    // `frames` steps of Next at once: once at its target, a step changes nothing.
+    void Advance(int frames) {
+      for (; frames > 0 && value != target; --frames) Next();
+    }
     bool Silent() const { return value == 0.0f && target == 0.0f; }
   };
 

@@ -116,6 +116,54 @@ TEST(Limiter, NeverCrossesTheCeilingAndLeavesQuietSoundAsItWas) {
     ASSERT_FLOAT_EQ(out[i + 2 * Limiter::kLookahead], stereo[i]) << i;
 }
 
+TEST(Limiter, LongSilenceLeavesItWhereWorkingThroughItFrameByFrameDoes) {
+  // Silence of -0 is worked through frame by frame (a -0 must come out of the delay line as -0),
+  // silence of +0 is skipped once settled: the sound after it must come out the same. A quiet
+  // tone after it shows the gain as the silence left it.
+  std::mt19937 random(3);
+  std::uniform_real_distribution<float> loud(-2.0f, 2.0f);
+  std::vector<float> burst(2 * 2400);
+  for (float& s : burst) s = loud(random);
+  const std::vector<float> tone = [] {
+    std::vector<float> stereo;
+    for (float s : Sine(0.5f, 300.0, 0.2).samples) stereo.insert(stereo.end(), {s, s});
+    return stereo;
+  }();
+  auto run = [&](float zero) {
+    Limiter limiter;
+    std::vector<float> out = burst;
+    limiter.Process(out.data(), 2400);
+    for (int block = 0; block < 400; ++block) {  // about two seconds, past the gain's return
+      std::vector<float> silence(2 * 256, zero);
+      limiter.Process(silence.data(), 256);
+    }
+    out = tone;
+    limiter.Process(out.data(), static_cast<int>(out.size() / 2));
+    return out;
+  };
+  const std::vector<float> skipped = run(0.0f);
+  const std::vector<float> worked = run(-0.0f);
+  ASSERT_EQ(skipped.size(), worked.size());
+  for (std::size_t i = 0; i < skipped.size(); ++i) ASSERT_EQ(skipped[i], worked[i]) << i;
+  EXPECT_GT(Peak(skipped), 0.49f);
+}
+
+TEST(Mixer, ASoundAfterLongSilenceSoundsAsOnePlayedAtOnce) {
+  const Sound tone = Sine(0.6f, 440.0, 0.3);
+  auto play = [&](int silentFrames) {
+    Mixer mixer;
+    NullAudioDevice device(mixer);
+    const std::vector<float> silence = device.Render(silentFrames);
+    EXPECT_TRUE(std::all_of(silence.begin(), silence.end(), [](float s) { return s == 0.0f; }));
+    mixer.Play(tone);
+    return device.Render(Frames(0.3));
+  };
+  const std::vector<float> atOnce = play(0);
+  const std::vector<float> later = play(Frames(3.0));
+  ASSERT_EQ(atOnce.size(), later.size());
+  for (std::size_t i = 0; i < atOnce.size(); ++i) ASSERT_EQ(atOnce[i], later[i]) << i;
+}
+
 // An audio service in a scene, pulled by a null device, with one world and one interface sound.
 struct SceneWithAudio {
   Audio audio{nullptr, nullptr};
