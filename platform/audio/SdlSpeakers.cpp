@@ -7,10 +7,12 @@ namespace swish {
 
 SdlSpeakers::SdlSpeakers(Audio& audio, Log* log) : audio_(audio), log_(log) {
   audio.PrepareAfterFirstFrame();
-  opening_.Start([this] { device_ = SdlAudioDevice::Open(audio_.mixer(), error_); });
 }
 
 void SdlSpeakers::Poll() {
+  // The first poll comes before the first frame.
+  if (!opening_.Started() && ++polls_ == 2)
+    opening_.Start([this] { device_ = SdlAudioDevice::Open(audio_.mixer(), error_); });
   if (reported_ || !opening_.Done()) return;
   reported_ = true;
   if (!device_ && log_)

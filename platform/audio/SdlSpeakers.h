@@ -1,7 +1,8 @@
 #pragma once
-// SdlSpeakers: the window's sound output. The system's device is opened on a worker, since with no
-// sound card SDL may look for one for a tenth of a second, and the first frame does not wait
-// for it; the game's sounds are prepared once the first frame is out. A device that cannot be
+// SdlSpeakers: the window's sound output. The system's device is opened on a worker once the
+// first frame is out, as the game's sounds are prepared: with no sound card SDL may look for one
+// for a tenth of a second, and a sound server loads a tree of libraries, none of which the first
+// frame needs. A device that cannot be
 // opened is reported once through the log, on the game thread, and the game plays silently.
 #include <memory>
 #include <string>
@@ -22,7 +23,8 @@ class SdlSpeakers {
   SdlSpeakers(const SdlSpeakers&) = delete;
   SdlSpeakers& operator=(const SdlSpeakers&) = delete;
 
-  // Game thread, now and then: says once that no output opened.
+  // Game thread, once a step: from the second on, opens the device; says once that no output
+  // opened.
   void Poll();
   // The window is minimised: the device stops asking for sound, so nothing is rendered.
   void SetPaused(bool paused);
@@ -34,6 +36,7 @@ class SdlSpeakers {
   std::string error_;
   bool reported_ = false;
   bool paused_ = false;
+  int polls_ = 0;          // counted until the opening starts
   BackgroundJob opening_;  // last: joined before the device closes
 };
 
