@@ -2,7 +2,7 @@
 # music (FluidSynth) and window loop stay out of the browser; the browser's own sources are
 # named Web*.cpp and stay out of the desktop.
 set(SWISHLINE_DESKTOP_ONLY "/platform/services/IcuNumberFormatter\\.cpp$"
-                           "/platform/audio/FluidSynthMusic\\.cpp$" "/app/Desktop[^/]*\\.cpp$")
+                           "/platform/audio/FluidSynth[^/]*\\.cpp$" "/app/Desktop[^/]*\\.cpp$")
 set(SWISHLINE_WEB_ONLY "/Web[^/]*\\.cpp$")
 if(EMSCRIPTEN)
   set(SWISHLINE_OTHER_BUILD_ONLY ${SWISHLINE_DESKTOP_ONLY})

@@ -1,7 +1,5 @@
 #include "platform/audio/FluidSynthMusic.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 
 #include "platform/audio/AudioFormat.h"
@@ -17,19 +15,18 @@ constexpr int kTailFrames = 2 * kAudioSampleRate;
 // the game reports what matters itself.
 void Quiet(int, const char*, void*) {}
 
-void SilenceLibraryLog() {
+void SilenceLibraryLog(const FluidSynthLibrary& fluid) {
   for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-    fluid_set_log_function(level, Quiet, nullptr);
+    fluid.setLogFunction(level, Quiet, nullptr);
 }
 
 // FluidSynth reads a soundfont's samples in an OpenMP team as wide as the machine, whose
-// threads then spin for a while waiting for more work. The wait policy is read from the
-// environment when libgomp is loaded, before main, so it cannot be set from here; a team of
-// one, asked for on the loading thread, starts no threads at all. Looked up, not linked:
-// a FluidSynth built without OpenMP has no such call, and needs none.
-void OneOpenMpThread() {
+// threads then spin for a while waiting for more work. A team of one, asked for on the loading
+// thread, starts no threads at all. Looked up among FluidSynth's own libraries: one built
+// without OpenMP has no such call, and needs none.
+void OneOpenMpThread(const FluidSynthLibrary& fluid) {
   using SetThreads = void (*)(int);
-  if (auto set = reinterpret_cast<SetThreads>(dlsym(RTLD_DEFAULT, "omp_set_num_threads"))) set(1);
+  if (auto set = reinterpret_cast<SetThreads>(fluid.Find("omp_set_num_threads"))) set(1);
 }
 
 }  // namespace
@@ -56,47 +53,51 @@ std::unique_ptr<FluidSynthMusic> FluidSynthMusic::Load(const std::vector<std::st
     for (std::size_t i = 0; i < paths.size(); ++i) error += (i == 0 ? " at " : " or ") + paths[i];
     return nullptr;
   }
-  SilenceLibraryLog();
-  OneOpenMpThread();
-  fluid_settings_t* settings = new_fluid_settings();
+  const FluidSynthLibrary* library = FluidSynthLibrary::Load(error);
+  if (library == nullptr) return nullptr;
+  const FluidSynthLibrary& fluid = *library;
+  SilenceLibraryLog(fluid);
+  OneOpenMpThread(fluid);
+  fluid_settings_t* settings = fluid.newSettings();
   if (settings == nullptr) {
     error = "the synthesiser cannot start";
     return nullptr;
   }
-  fluid_settings_setnum(settings, "synth.sample-rate", kAudioSampleRate);
-  fluid_settings_setnum(settings, "synth.gain", 1.0);
-  fluid_settings_setint(settings, "synth.polyphony", 96);
-  fluid_settings_setint(settings, "synth.cpu-cores", 1);
-  fluid_settings_setint(settings, "synth.chorus.active", 0);
+  fluid.settingsSetNum(settings, "synth.sample-rate", kAudioSampleRate);
+  fluid.settingsSetNum(settings, "synth.gain", 1.0);
+  fluid.settingsSetInt(settings, "synth.polyphony", 96);
+  fluid.settingsSetInt(settings, "synth.cpu-cores", 1);
+  fluid.settingsSetInt(settings, "synth.chorus.active", 0);
   // Only the audio thread plays it once it is loaded.
-  fluid_settings_setint(settings, "synth.threadsafe-api", 0);
-  fluid_synth_t* synth = new_fluid_synth(settings);
+  fluid.settingsSetInt(settings, "synth.threadsafe-api", 0);
+  fluid_synth_t* synth = fluid.newSynth(settings);
   if (synth == nullptr) {
-    delete_fluid_settings(settings);
+    fluid.deleteSettings(settings);
     error = "the synthesiser cannot start";
     return nullptr;
   }
-  const int soundfont = fluid_synth_sfload(synth, found.c_str(), 1);
+  const int soundfont = fluid.soundfontLoad(synth, found.c_str(), 1);
   if (soundfont == FLUID_FAILED) {
-    delete_fluid_synth(synth);
-    delete_fluid_settings(settings);
+    fluid.deleteSynth(synth);
+    fluid.deleteSettings(settings);
     error = "the soundfont " + found + " cannot be read";
     return nullptr;
   }
-  return std::unique_ptr<FluidSynthMusic>(new FluidSynthMusic(settings, synth, soundfont));
+  return std::unique_ptr<FluidSynthMusic>(new FluidSynthMusic(fluid, settings, synth, soundfont));
 }
 
-FluidSynthMusic::FluidSynthMusic(fluid_settings_t* settings, fluid_synth_t* synth, int soundfont)
-    : settings_(settings), synth_(synth), soundfont_(soundfont) {}
+FluidSynthMusic::FluidSynthMusic(const FluidSynthLibrary& fluid, fluid_settings_t* settings,
+                                 fluid_synth_t* synth, int soundfont)
+    : fluid_(fluid), settings_(settings), synth_(synth), soundfont_(soundfont) {}
 
 FluidSynthMusic::~FluidSynthMusic() {
-  delete_fluid_synth(synth_);
-  delete_fluid_settings(settings_);
+  fluid_.deleteSynth(synth_);
+  fluid_.deleteSettings(settings_);
 }
 
 void FluidSynthMusic::Play(const SongTimeline* song) {
   // Notes still sounding are released, not cut: the old song's tail overlaps the new start.
-  fluid_synth_all_notes_off(synth_, -1);
+  fluid_.allNotesOff(synth_, -1);
   sequencer_.Start(song, *this);
   tailFrames_ = kTailFrames;
 }
@@ -104,27 +105,27 @@ void FluidSynthMusic::Play(const SongTimeline* song) {
 void FluidSynthMusic::SetUp(const Song::Instrument& instrument) {
   const int channel = instrument.channel;
   const int bank = channel == 9 ? 128 : 0;  // channel 10 of General MIDI: the drum kit
-  fluid_synth_program_select(synth_, channel, soundfont_, bank, instrument.program);
-  fluid_synth_cc(synth_, channel, 7, instrument.volume);
-  fluid_synth_cc(synth_, channel, 10, instrument.pan);
-  fluid_synth_cc(synth_, channel, 91, instrument.reverb);
+  fluid_.programSelect(synth_, channel, soundfont_, bank, instrument.program);
+  fluid_.controlChange(synth_, channel, 7, instrument.volume);
+  fluid_.controlChange(synth_, channel, 10, instrument.pan);
+  fluid_.controlChange(synth_, channel, 91, instrument.reverb);
 }
 
 void FluidSynthMusic::NoteOn(int channel, int key, int velocity) {
-  fluid_synth_noteon(synth_, channel, key, velocity);
+  fluid_.noteOn(synth_, channel, key, velocity);
 }
 
-void FluidSynthMusic::NoteOff(int channel, int key) { fluid_synth_noteoff(synth_, channel, key); }
+void FluidSynthMusic::NoteOff(int channel, int key) { fluid_.noteOff(synth_, channel, key); }
 
 bool FluidSynthMusic::Render(float* stereo, int frames) {
   if (!sequencer_.Playing()) {
-    if (fluid_synth_get_active_voice_count(synth_) > 0) tailFrames_ = kTailFrames;
+    if (fluid_.activeVoiceCount(synth_) > 0) tailFrames_ = kTailFrames;
     if (tailFrames_ <= 0) return false;
     tailFrames_ -= frames;
   }
   for (int done = 0; done < frames;) {
     const int run = sequencer_.Next(frames - done, *this);
-    fluid_synth_write_float(synth_, run, stereo + 2 * done, 0, 2, stereo + 2 * done, 1, 2);
+    fluid_.writeFloat(synth_, run, stereo + 2 * done, 0, 2, stereo + 2 * done, 1, 2);
     done += run;
   }
   return true;

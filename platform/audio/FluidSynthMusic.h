@@ -1,13 +1,15 @@
 #pragma once
 // FluidSynthMusic: the music bus played by FluidSynth, a General MIDI synthesiser, with a
 // General MIDI soundfont from the system (TimGM6mb, Debian's timgm6mb-soundfont). Our own
-// sequencer feeds it the song's notes on the audio thread, sample-accurately.
+// sequencer feeds it the song's notes on the audio thread, sample-accurately. The library is
+// loaded with the first soundfont (FluidSynthLibrary.h).
 #include <fluidsynth.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/audio/FluidSynthLibrary.h"
 #include "platform/audio/MusicSource.h"
 #include "platform/audio/SongSequencer.h"
 
@@ -19,7 +21,7 @@ class FluidSynthMusic final : public MusicSource, private SongSequencer::Sink {
   static std::vector<std::string> SystemSoundfonts();
 
   // Loads the first soundfont of `paths` that exists; null, with the reason in `error`, when
-  // none can be loaded. Call before any thread renders.
+  // none can be loaded or FluidSynth is missing. Call before any thread renders.
   static std::unique_ptr<FluidSynthMusic> Load(const std::vector<std::string>& paths,
                                                std::string& error);
   ~FluidSynthMusic() override;
@@ -30,12 +32,14 @@ class FluidSynthMusic final : public MusicSource, private SongSequencer::Sink {
   bool Render(float* stereo, int frames) override;
 
  private:
-  FluidSynthMusic(fluid_settings_t* settings, fluid_synth_t* synth, int soundfont);
+  FluidSynthMusic(const FluidSynthLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth,
+                  int soundfont);
 
   void SetUp(const Song::Instrument& instrument) override;
   void NoteOn(int channel, int key, int velocity) override;
   void NoteOff(int channel, int key) override;
 
+  const FluidSynthLibrary& fluid_;
   fluid_settings_t* settings_;
   fluid_synth_t* synth_;
   int soundfont_;
