@@ -64,7 +64,7 @@ TrackEnvironment AssembleEnvironment(
     const std::shared_ptr<const BasketBuilder>& basket) {
   TrackEnvironment assembled;
   assembled.environment = MakeEnvironmentTemplate(std::move(scenery));
-  for (int variant : {0, 1}) {
+  for (int variant = 0; variant < kGroundVariants; ++variant) {
     assembled.firstGrounds.push_back(
         MakeSegmentTemplate(std::make_shared<const SegmentLooks>(segment(1, variant)), basket));
     assembled.secondGrounds.push_back(

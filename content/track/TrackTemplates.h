@@ -42,6 +42,9 @@ ObjectTemplate MakeEnvironmentTemplate(std::shared_ptr<const EnvironmentLooks> l
 inline constexpr float kSceneryStart = -40.0f;
 inline constexpr float kSceneryEnd = 280.0f;
 
+// Segment templates in each ground set of an environment.
+inline constexpr int kGroundVariants = 2;
+
 // What one environment gives the level build.
 struct TrackEnvironment {
   ObjectTemplate environment;
