@@ -10,25 +10,26 @@ namespace swish {
 
 namespace {
 
-const char* const kVertexShader = R"(
+// The fog is worked out per vertex, like the meshes': everything here is small against the fog's
+// reach (a shadow, a particle, a string of a net, a label), and a software rasteriser pays for
+// every varying of every triangle and every instruction of every fragment. The shadows, the
+// particles and the labels are most of the pass's fragments.
+const char* const kVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 uniform mat4 uViewProjection;
-out vec3 vWorld;
-out vec2 vUv;
+out vec3 vUvFog;  // xy: the quad's coordinate or the atlas's; z: fog visibility
 out vec4 vColor;
 void main() {
-  vWorld = aPosition;
-  vUv = aUv;
+  vUvFog = vec3(aUv, FogVisibility(aPosition));
   vColor = aColor;
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 const char* const kFragmentBody = R"(
-in vec3 vWorld;
-in vec2 vUv;
+in vec3 vUvFog;
 in vec4 vColor;
 uniform int uMode;  // 0 solid, 1 soft disc, 2 font atlas alpha
 uniform sampler2D uFont;
@@ -36,22 +37,24 @@ out vec4 fragColor;
 void main() {
   float alpha = vColor.a;
   if (uMode == 1) {
-    float r = length(vUv * 2.0 - 1.0);
+    float r = length(vUvFog.xy * 2.0 - 1.0);
     alpha *= 1.0 - smoothstep(0.3, 1.0, r);
   } else if (uMode == 2) {
-    alpha *= texture(uFont, vUv).r;
+    alpha *= texture(uFont, vUvFog.xy).r;
   }
   if (alpha <= 0.002) discard;
-  fragColor = vec4(ApplyFog(vColor.rgb, vWorld), alpha);
+  fragColor = vec4(mix(uFogColor, vColor.rgb, vUvFog.z), alpha);
 }
 )";
+
+std::string VertexShader() { return std::string(kFogGlsl) + kVertexBody; }
 
 std::string FragmentShader() { return std::string(kFogGlsl) + kFragmentBody; }
 
 }  // namespace
 
 GlEffectsPass::GlEffectsPass()
-    : program_(kVertexShader, FragmentShader().c_str(), "effects"),
+    : program_(VertexShader().c_str(), FragmentShader().c_str(), "effects"),
       stream_(sizeof(Vertex), {{0, 3, GL_FLOAT, false, offsetof(Vertex, position)},
                                {1, 2, GL_FLOAT, false, offsetof(Vertex, uv)},
                                {2, 4, GL_FLOAT, false, offsetof(Vertex, color)}}) {}
