@@ -77,10 +77,20 @@ void EraseOne(std::vector<T*>& list, T* item) {
   list.erase(std::remove(list.begin(), list.end(), item), list.end());
 }
 
+// Bullet's default pools hold 4096 contact manifolds and as many collision algorithms, 4.4 MB
+// written through at the start of every run; a scene of ours keeps a few dozen pairs in contact,
+// and a pool that runs out takes the rest from the heap.
+btDefaultCollisionConstructionInfo Pools() {
+  btDefaultCollisionConstructionInfo pools;
+  pools.m_defaultMaxPersistentManifoldPoolSize = 1024;
+  pools.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+  return pools;
+}
+
 }  // namespace
 
 struct PhysicsWorld::Bullet {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{Pools()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
