@@ -4,6 +4,7 @@
 
 #include "platform/animation/Animator.h"
 #include "platform/render/ContactShadow.h"
+#include "platform/render/MeshLevels.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/scene/Scene.h"
@@ -67,16 +68,17 @@ Mat4 At(const Vec3& position, const Vec3& scale = Vec3(1.0f)) {
 }
 
 // A limb along y from `bottom` to `top`, its rounded ends included.
-void AddLimb(Mesh& mesh, float bottom, float top, float x, float z, float radius, Slot slot,
+void AddLimb(MeshLevels& mesh, float bottom, float top, float x, float z, float radius, Slot slot,
              Bone bone) {
   const float length = top - bottom + 2.0f * radius;
   mesh.Append(MakeCapsule(radius, length, 10, 3), At(Vec3(x, (top + bottom) * 0.5f, z)), slot,
               bone);
 }
 
+// Far down the track the figure may stray 3 cm from its shape: a stand-in with half the steps
+// around its limbs and head.
 Mesh BuildBody() {
-  Mesh mesh;
-  mesh.subMeshes.resize(3);
+  MeshLevels mesh({0.03f});
   for (float side : {-1.0f, 1.0f}) {
     const bool left = side < 0.0f;
     const float leg = side * kLegX;
@@ -109,7 +111,7 @@ Mesh BuildBody() {
               kClothes, kHead);
   mesh.Append(MakeRoundedBox(Vec3(0.2f, 0.025f, 0.12f), 0.01f), At(Vec3(0.0f, 1.66f, 0.16f)),
               kClothes, kHead);
-  return mesh;
+  return mesh.Finish();
 }
 
 std::shared_ptr<const Mesh> SharedBody() {

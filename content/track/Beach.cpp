@@ -76,7 +76,7 @@ SegmentLooks BeachSegment(const BeachPaints& paint, int set, int variant) {
 }
 
 std::shared_ptr<const EnvironmentLooks> BeachScenery(const BeachPaints& paint) {
-  StretchedKit kit(40.0f);
+  StretchedKit kit(80.0f);
   // Sand from the dunes on the right to the water's edge on the left, then the sea.
   const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
   const float length = kSceneryEnd - kSceneryStart;

@@ -81,7 +81,7 @@ SegmentLooks BoulevardSegment(const BoulevardPaints& paint, int set, int variant
 }
 
 std::shared_ptr<const EnvironmentLooks> BoulevardScenery(const BoulevardPaints& paint) {
-  StretchedKit kit(40.0f);
+  StretchedKit kit(80.0f);
   const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
   const float length = kSceneryEnd - kSceneryStart;
   kit.AddGround(Vec3(0, -0.02f, midZ), Vec2(2 * kTrackHalfWidth, length), paint.road);

@@ -90,7 +90,7 @@ SegmentLooks CitySegment(const CityPaints& paint, int set, int variant) {
 }
 
 std::shared_ptr<const EnvironmentLooks> CityScenery(const CityPaints& paint) {
-  StretchedKit kit(40.0f);
+  StretchedKit kit(80.0f);
   const float length = kSceneryEnd - kSceneryStart;
   const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
   // The avenue carries on past the segments, and the ground reaches out under the blocks.

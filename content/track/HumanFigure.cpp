@@ -2,6 +2,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/MeshLevels.h"
 #include "platform/render/MeshShapes.h"
 
 namespace swish {
@@ -17,7 +18,7 @@ Mat4 AtTilted(const Vec3& p, float degrees) {
 }  // namespace
 
 Mesh MakeHumanFigure() {
-  Mesh figure;
+  MeshLevels figure({0.03f});  // a stand-in a few centimetres off, for far away
   const Mesh leg = MakeCapsule(0.09f, 0.9f, 8, 2);
   const Mesh shoe = MakeRoundedBox(Vec3(0.16f, 0.1f, 0.28f), 0.04f, 1);
   for (float side : {-1.0f, 1.0f}) {
@@ -33,7 +34,7 @@ Mesh MakeHumanFigure() {
                 kClothes);
   figure.Append(MakeCylinder(0.06f, 0.12f, 8), At(Vec3(0.0f, 1.57f, 0.0f)), kSkin);
   figure.Append(MakeSphere(0.15f, 12, 8), At(Vec3(0.0f, 1.74f, 0.0f)), kSkin);
-  return figure;
+  return figure.Finish();
 }
 
 }  // namespace swish

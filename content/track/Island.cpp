@@ -79,7 +79,7 @@ SegmentLooks IslandSegment(const IslandPaints& paint, int set, int variant) {
 }
 
 std::shared_ptr<const EnvironmentLooks> IslandScenery(const IslandPaints& paint) {
-  StretchedKit kit(40.0f);
+  StretchedKit kit(80.0f);
   // The lagoon around the path, the deeper sea further out.
   const float midZ = (kSceneryStart + kSceneryEnd) * 0.5f;
   const float length = kSceneryEnd - kSceneryStart;

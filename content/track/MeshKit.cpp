@@ -10,6 +10,15 @@
 
 namespace swish {
 
+namespace {
+// How far, in metres, each stand-in of a kit may stray from it: a tenth of a metre first (round
+// shapes with fewer steps), then 0.3 m and 1 m (thin poles and bars left out as well). With the
+// fog the three are drawn from about 60, 110 and 145 m away in a phone's picture.
+const std::vector<float> kStandInBudgets{0.1f, 0.3f, 1.0f};
+}  // namespace
+
+MeshKit::MeshKit() : mesh_(kStandInBudgets) {}
+
 void MeshKit::Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) {
   auto slot = std::find(materials_.begin(), materials_.end(), material);
   if (slot == materials_.end()) slot = materials_.insert(materials_.end(), material);
@@ -42,7 +51,9 @@ void ShapeSink::AddGround(const Vec3& top, const Vec2& size,
           material);
 }
 
-KitLook MeshKit::Finish() const { return {std::make_shared<const Mesh>(mesh_), materials_}; }
+KitLook MeshKit::Finish() const {
+  return {std::make_shared<const Mesh>(mesh_.Finish()), materials_};
+}
 
 GameObject& AddLook(Scene& scene, std::string name, Transform* parent, const Vec3& localPosition,
                     const KitLook& look) {
@@ -75,18 +86,19 @@ std::shared_ptr<Material> UnlitMaterial(std::string name, Color32 color) {
 
 namespace swish {
 
-MeshKit& StretchedKit::StretchAt(float z) {
-  return stretches_[static_cast<int>(std::floor(z / length_))];
+MeshKit& StretchedKit::SquareAt(float x, float z) {
+  const auto cell = [&](float v) { return static_cast<int>(std::floor(v / length_)); };
+  return squares_[{cell(z), cell(x)}];
 }
 
 void StretchedKit::Add(const Mesh& part, const Mat4& where,
                        const std::shared_ptr<Material>& material) {
-  StretchAt(where[3].z).Add(part, where, material);
+  SquareAt(where[3].x, where[3].z).Add(part, where, material);
 }
 
 std::vector<KitLook> StretchedKit::Finish() const {
   std::vector<KitLook> looks;
-  for (const auto& [index, kit] : stretches_)
+  for (const auto& [index, kit] : squares_)
     if (!kit.empty()) looks.push_back(kit.Finish());
   return looks;
 }

@@ -3,6 +3,8 @@
 // mesh with a submesh for each material. Templates make their kits once, when the template is
 // made; every instance then shares the finished mesh, so a level build creates a handful of
 // objects instead of one per shape, and the renderer draws each material of a stretch at once.
+// Every kit comes with coarser stand-ins for far away (MeshLevels): its round shapes with fewer
+// steps, its slender parts left out.
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +12,7 @@
 
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshLevels.h"
 #include "platform/scene/Math.h"
 
 namespace swish {
@@ -45,14 +48,15 @@ class ShapeSink {
 
 class MeshKit : public ShapeSink {
  public:
+  MeshKit();
   using ShapeSink::Add;
   void Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) override;
 
-  bool empty() const { return mesh_.positions.empty(); }
+  bool empty() const { return mesh_.empty(); }
   KitLook Finish() const;
 
  private:
-  Mesh mesh_;
+  MeshLevels mesh_;
   MaterialList materials_;
 };
 
@@ -71,20 +75,22 @@ std::shared_ptr<Material> UnlitMaterial(std::string name, Color32 color);
 
 namespace swish {
 
-// Scenery that runs a long way down the track, cut into stretches of `stretchLength` metres of
-// z, each one kit: the renderer leaves out the stretches behind the camera or out of the picture.
+// Scenery that runs a long way down the track and out to the sides, cut into squares of
+// `stretchLength` metres of x and z, each one kit: the renderer leaves out the squares behind
+// the camera or out of the picture, and draws the far ones with their stand-ins (a square's
+// nearest point sets how far it is).
 class StretchedKit : public ShapeSink {
  public:
   explicit StretchedKit(float stretchLength) : length_(stretchLength) {}
   using ShapeSink::Add;
-  // Adds `part` to the stretch that holds the z it is moved to.
+  // Adds `part` to the square that holds the point it is moved to.
   void Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) override;
   std::vector<KitLook> Finish() const;
 
  private:
-  MeshKit& StretchAt(float z);
+  MeshKit& SquareAt(float x, float z);
   float length_;
-  std::map<int, MeshKit> stretches_;
+  std::map<std::pair<int, int>, MeshKit> squares_;  // by z, then x
 };
 
 }  // namespace swish

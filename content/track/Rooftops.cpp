@@ -76,7 +76,7 @@ SegmentLooks RoofSegment(const RoofPaints& paint, int set, int variant) {
 }
 
 std::shared_ptr<const EnvironmentLooks> RoofScenery(const RoofPaints& paint) {
-  StretchedKit kit(40.0f);
+  StretchedKit kit(80.0f);
   // The building under the track, its walls falling away below the roof.
   for (float z = kSceneryStart; z < kSceneryEnd; z += 40.0f)
     kit.AddBlock(Vec3(0, -60.0f, z + 20.0f), Vec3(2 * kRoofEdge, 59.7f, 40.0f), paint.wall);

@@ -14,13 +14,14 @@ void Mesh::Append(const Mesh& part, const Mat4& transform, std::size_t subMesh, 
   // A mirroring transform turns the winding inside out; swap two corners to keep it outward.
   const bool mirrored = glm::determinant(glm::mat3(transform)) < 0.0f;
 
-  // Bones stay empty until a part asks for one other than 0.
-  if (bones.empty() && bone != 0) bones.assign(positions.size(), 0);
+  // Bones stay empty until a part asks for one other than 0 (the first part too).
+  const bool rigged = !bones.empty() || bone != 0;
+  if (rigged) bones.resize(positions.size(), 0);
   for (std::size_t i = 0; i < part.positions.size(); ++i) {
     positions.push_back(Vec3(transform * Vec4(part.positions[i], 1.0f)));
     normals.push_back(glm::normalize(normalMatrix * part.normals[i]));
     uvs.push_back(i < part.uvs.size() ? part.uvs[i] : Vec2(0.0f));
-    if (!bones.empty()) bones.push_back(bone);
+    if (rigged) bones.push_back(bone);
   }
   if (subMeshes.size() <= subMesh) subMeshes.resize(subMesh + 1);
   auto& target = subMeshes[subMesh];

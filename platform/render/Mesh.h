@@ -22,7 +22,8 @@ struct Mesh {
   // A cheaper stand-in with the same submeshes, drawn instead where the two cannot be told
   // apart: once `error` (mesh units: the farthest the stand-in's surface strays from this one)
   // is smaller than a pixel on screen. A software rasteriser's cost is mostly per triangle,
-  // and far away props have many triangles to a few pixels. Append does not carry it over.
+  // and far away props have many triangles to a few pixels. Append does not carry it over:
+  // MeshLevels builds the chain of a mesh put together from parts.
   struct Coarser {
     std::shared_ptr<const Mesh> mesh;
     float error = 0.0f;

@@ -30,4 +30,7 @@ vec3 ApplyFog(vec3 color, vec3 worldPosition) {
 
 void SetFogUniforms(GlProgram& program, const FrameEnvironment& environment);
 
+// What FogVisibility gives at `distance` from the camera: 1 clear, 0 all fog.
+float FogVisibilityAt(const FogSettings& fog, float distance);
+
 }  // namespace swish

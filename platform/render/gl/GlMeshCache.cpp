@@ -41,6 +41,24 @@ void GlMeshCache::ReleaseGone() {
   }
 }
 
+namespace {
+
+// The centre of the box around `points` and the distance to the farthest of them.
+Vec4 SphereAround(const std::vector<Vec3>& points) {
+  if (points.empty()) return Vec4(0.0f, 0.0f, 0.0f, -1.0f);
+  Vec3 low = points.front(), high = low;
+  for (const Vec3& p : points) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const Vec3 center = (low + high) * 0.5f;
+  float radius = 0.0f;
+  for (const Vec3& p : points) radius = std::max(radius, glm::distance(p, center));
+  return Vec4(center, radius);
+}
+
+}  // namespace
+
 GpuMesh GlMeshCache::Upload(const Mesh& mesh) {
   std::vector<Vertex> vertices(mesh.VertexCount());
   for (std::size_t i = 0; i < vertices.size(); ++i) {
@@ -51,15 +69,17 @@ GpuMesh GlMeshCache::Upload(const Mesh& mesh) {
     vertices[i] = {{p.x, p.y, p.z}, {n.x, n.y, n.z}, {uv.x, uv.y}, bone};
   }
   GpuMesh gpu;
-  if (!mesh.positions.empty()) {
-    Vec3 low = mesh.positions.front(), high = low;
-    for (const Vec3& p : mesh.positions) {
-      low = glm::min(low, p);
-      high = glm::max(high, p);
+  const Vec4 sphere = SphereAround(mesh.positions);
+  gpu.center = Vec3(sphere);
+  gpu.radius = std::max(sphere.w, 0.0f);
+  if (!mesh.bones.empty()) {
+    std::vector<std::vector<Vec3>> byBone;
+    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+      const std::uint8_t bone = mesh.bones[i];
+      if (byBone.size() <= bone) byBone.resize(bone + 1u);
+      byBone[bone].push_back(mesh.positions[i]);
     }
-    gpu.center = (low + high) * 0.5f;
-    for (const Vec3& p : mesh.positions)
-      gpu.radius = std::max(gpu.radius, glm::distance(p, gpu.center));
+    for (const auto& points : byBone) gpu.boneSpheres.push_back(SphereAround(points));
   }
   std::vector<std::uint32_t> indices;
   for (const auto& sub : mesh.subMeshes) {

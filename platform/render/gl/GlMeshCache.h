@@ -17,6 +17,9 @@ struct GpuMesh {
   // A sphere around every vertex, in mesh units: what culling and the choice of detail test.
   Vec3 center{0.0f};
   float radius = 0.0f;
+  // For a skinned mesh, the same around the vertices of each bone, by bone index: xyz the
+  // centre, w the radius (negative for a bone no vertex follows).
+  std::vector<Vec4> boneSpheres;
 };
 
 class GlMeshCache {

@@ -1,6 +1,7 @@
 #include "platform/render/gl/GlMeshPass.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/render/SkinnedMeshRenderer.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr auto kMaxBones = static_cast<int>(SkinnedMeshRenderer::kMaxBones);
 // A coarser stand-in is drawn while it strays from the mesh by less than this on screen.
 constexpr float kMaxErrorPixels = 1.0f;
+// Past the fog's end anything goes; this keeps the sums finite.
+constexpr float kLeastVisibility = 1e-3f;
 
 // Rigid meshes and skinned ones differ only in where a vertex's world matrix comes from: one
 // program draws both, so that a software rasteriser compiles its pipeline once, not twice, on
@@ -145,28 +148,71 @@ void GlMeshPass::SetView(const FrameEnvironment& env, int height) {
   pixelsAtUnitDepth_ = 0.5f * static_cast<float>(height) * env.projection[1][1];
 }
 
-const GpuMesh* GlMeshPass::Pick(const MeshDraw& draw) {
+namespace {
+
+// The most `linear` stretches a unit length.
+float Stretch(const glm::mat3& linear) {
+  return std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+}
+
+}  // namespace
+
+GlMeshPass::Bounds GlMeshPass::WorldBounds(const RenderFrame& frame, const MeshDraw& draw,
+                                           const GpuMesh& gpu) {
+  if (draw.boneCount == 0) {
+    const float scale = Stretch(glm::mat3(draw.model));
+    return {Vec3(draw.model * Vec4(gpu.center, 1.0f)), gpu.radius * scale, scale};
+  }
+  // A skinned mesh: the sphere of each bone's vertices where that bone has carried them, and
+  // one sphere around them all.
+  const Vec4 whole(gpu.center, gpu.radius);
+  const std::size_t count =
+      gpu.boneSpheres.empty() ? 1 : std::min<std::size_t>(gpu.boneSpheres.size(), draw.boneCount);
+  boneBounds_.clear();
+  Vec3 low(std::numeric_limits<float>::max()), high(-std::numeric_limits<float>::max());
+  float scale = 0.0f;
+  for (std::size_t b = 0; b < count; ++b) {
+    const Vec4& sphere = gpu.boneSpheres.empty() ? whole : gpu.boneSpheres[b];
+    if (sphere.w < 0.0f) continue;
+    const Mat4& bone = frame.skinMatrices[draw.firstBone + b];
+    const float stretch = Stretch(glm::mat3(bone));
+    const Vec4 moved(Vec3(bone * Vec4(Vec3(sphere), 1.0f)), sphere.w * stretch);
+    boneBounds_.push_back(moved);
+    low = glm::min(low, Vec3(moved) - moved.w);
+    high = glm::max(high, Vec3(moved) + moved.w);
+    scale = std::max(scale, stretch);
+  }
+  if (boneBounds_.empty()) return {Vec3(draw.model[3]), 0.0f, 0.0f};
+  Bounds bounds{(low + high) * 0.5f, 0.0f, scale};
+  for (const Vec4& moved : boneBounds_)
+    bounds.radius = std::max(bounds.radius, glm::distance(Vec3(moved), bounds.center) + moved.w);
+  return bounds;
+}
+
+const GpuMesh* GlMeshPass::Pick(const RenderFrame& frame, const MeshDraw& draw) {
   const GpuMesh* const full = &cache_.Get(draw.mesh);
   const GpuMesh* gpu = full;
-  const glm::mat3 linear(draw.model);
-  const float scale =
-      std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
-  const Vec3 center(draw.model * Vec4(gpu->center, 1.0f));
-  const float radius = gpu->radius * scale;
+  const Bounds bounds = WorldBounds(frame, draw, *full);
   for (const Vec4& plane : planes_) {
-    if (glm::dot(Vec3(plane), center) + plane.w < -radius) {
+    if (glm::dot(Vec3(plane), bounds.center) + plane.w < -bounds.radius) {
       ++counts_.culled;
       return nullptr;
     }
   }
   // Depth, not distance, sets the size on screen; the near side of the sphere, to be safe.
-  const float depth = (view_ * Vec4(center, 1.0f)).z - radius;
+  const float depth = (view_ * Vec4(bounds.center, 1.0f)).z - bounds.radius;
   if (depth <= 0.0f) return gpu;
-  const float pixelsPerUnit = scale * pixelsAtUnitDepth_ / depth;
+  const float pixelsPerUnit = bounds.scale * pixelsAtUnitDepth_ / depth;
+  // Fog fades a difference with the rest of the colour: behind fog that leaves a tenth of the
+  // colour, a stand-in may stray ten times as far before it shows as much.
+  const float nearest = std::max(
+      0.0f, glm::distance(bounds.center, frame.environment.cameraPosition) - bounds.radius);
+  const float visibility = FogVisibilityAt(frame.environment.fog, nearest);
+  const float allowedPixels = kMaxErrorPixels / std::max(visibility, kLeastVisibility);
   float error = 0.0f;
   for (const Mesh* mesh = draw.mesh.get(); mesh->coarser.mesh; mesh = mesh->coarser.mesh.get()) {
     error += mesh->coarser.error;
-    if (error * pixelsPerUnit >= kMaxErrorPixels ||
+    if (error * pixelsPerUnit >= allowedPixels ||
         draw.subMesh >= mesh->coarser.mesh->subMeshes.size())
       break;
     gpu = &cache_.Get(mesh->coarser.mesh);
@@ -216,9 +262,9 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   static const Material kWhite;
   const Material& material = draw.material ? *draw.material : kWhite;
   const bool skinned = draw.boneCount > 0;
-  // Bones may carry a skinned mesh anywhere: it is always drawn, in full.
-  const GpuMesh* gpu = skinned ? &cache_.Get(draw.mesh) : Pick(draw);
-  if (!gpu || draw.subMesh >= gpu->indexCount.size()) return;
+  const GpuMesh* gpu = Pick(frame, draw);
+  // A stand-in may have left out every part of a submesh.
+  if (!gpu || draw.subMesh >= gpu->indexCount.size() || gpu->indexCount[draw.subMesh] == 0) return;
   if (skinnedNow_ != (skinned ? 1 : 0)) {
     skinnedNow_ = skinned ? 1 : 0;
     GlProgram::Set(skinned_, skinnedNow_);
@@ -241,6 +287,7 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   glFrontFace(mirrored ? GL_CCW : GL_CW);
 
   ++counts_.drawn;
+  counts_.triangles += static_cast<long long>(gpu->indexCount[draw.subMesh] / 3);
   glBindVertexArray(gpu->vao);
   glDrawElements(
       GL_TRIANGLES, static_cast<GLsizei>(gpu->indexCount[draw.subMesh]), GL_UNSIGNED_INT,

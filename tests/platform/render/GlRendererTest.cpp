@@ -13,6 +13,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TextMesh.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/Screenshot.h"
@@ -127,6 +129,50 @@ TEST_F(GlFixture, MeshesOutOfViewAreSkippedAndFarOnesDrawnWithTheirStandIns) {
   EXPECT_EQ(counts.coarser, 1);
   // 1 unit at distance d is 480 / (d tan 30) pixels: the far ball is 21 pixels below centre.
   EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2 + 21), red), 3);
+}
+
+// Fog fades a stand-in's difference with the rest of the colour: deep in it, the stand-in is
+// drawn nearer than in clear air.
+TEST_F(GlFixture, FogLetsStandInsBeDrawnNearer) {
+  if (!window) return;
+  GameObject& ball = AddBox(Vec3(0, 0, 20), 1.0f, {220, 30, 30, 255});
+  ball.GetComponent<MeshRenderer>()->setup.mesh = std::make_shared<Mesh>(MakeSphere(0.5f));
+  fx.scene.Start();
+  Draw();
+  EXPECT_EQ(renderer->meshCounts().coarser, 0) << "in clear air the ball is near enough to tell";
+  RenderSettings::Of(fx.scene).fog = {.enabled = true, .start = 0.0f, .end = 22.0f};
+  Draw();
+  EXPECT_EQ(renderer->meshCounts().coarser, 1) << "a tenth of its colour shows through the fog";
+}
+
+// A skinned mesh is where its bones have carried its parts, wherever its own object stands.
+TEST_F(GlFixture, SkinnedMeshesAreCulledWhereTheirBonesHaveCarriedThem) {
+  if (!window) return;
+  const Color32 red{220, 30, 30, 255};
+  auto mesh = std::make_shared<Mesh>();
+  mesh->Append(MakeBox(Vec3(1.0f)), Mat4(1.0f), 0, 1);  // all of it on the hand
+  const auto addFigure = [&]() -> GameObject& {
+    GameObject& root = fx.scene.CreateGameObject("figure");
+    GameObject& hand = fx.scene.CreateGameObject("hand", &root.transform());
+    auto& skinned = root.AddComponent<SkinnedMeshRenderer>();
+    skinned.setup.mesh = mesh;
+    skinned.SetSharedMaterial(MakeMaterial("skin", red));
+    skinned.sharedMaterial()->unlit = true;
+    skinned.skin.bones = {RefTo(root), RefTo(hand)};
+    return root;
+  };
+  GameObject& reachingBack = addFigure();
+  GameObject& reachingOut = addFigure();
+  fx.scene.Start();
+  reachingBack.transform().SetPosition(Vec3(0, 0, 5));
+  reachingBack.transform().GetChild(0).SetLocalPosition(Vec3(0, 0, -15));
+  reachingOut.transform().SetPosition(Vec3(0, 0, -10));
+  reachingOut.transform().GetChild(0).SetLocalPosition(Vec3(0, 0, 20));
+  Draw();
+  const GlMeshPass::Counts& counts = renderer->meshCounts();
+  EXPECT_EQ(counts.culled, 1);
+  EXPECT_EQ(counts.drawn, 1);
+  EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2), red), 3) << "the hand held out, in view";
 }
 
 TEST_F(GlFixture, LinesParticlesAndTextAreDrawnInTheScene) {
