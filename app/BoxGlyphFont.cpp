@@ -5,7 +5,6 @@
 namespace swish {
 
 BoxGlyphFont::BoxGlyphFont() : pixels_(std::size_t{kSize} * kSize * 2, 0) {
-  for (std::size_t i = 1; i < pixels_.size(); i += 2) pixels_[i] = 255;  // far from the box
   const std::vector<std::uint8_t> box(std::size_t{kBoxWidth} * kBoxHeight, 255);
   WriteGlyphTexels(box, kBoxWidth + 2 * kPad, kBoxHeight + 2 * kPad, kPad, pixels_.data(), kSize);
 }

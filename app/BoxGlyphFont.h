@@ -16,7 +16,7 @@ class BoxGlyphFont final : public FontAtlas {
 
   int Width() const override { return kSize; }
   int Height() const override { return kSize; }
-  const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
+  std::span<const std::uint8_t> Pixels() const override { return pixels_; }
   std::uint64_t Revision() const override { return 1; }
   Vec2 WhiteUv() const override;
   // One box per character (not per UTF-8 byte), 0.6 of the size apart.

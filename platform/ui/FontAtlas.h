@@ -6,6 +6,7 @@
 // renderer re-uploads the texture whenever Revision() changes.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,8 @@ class FontAtlas {
 
   virtual int Width() const = 0;
   virtual int Height() const = 0;
-  // Width() * Height() texels, row by row, two bytes each: coverage, then distance.
-  virtual const std::vector<std::uint8_t>& Pixels() const = 0;
+  // Width() * Height() texels, row by row, two bytes each: coverage, then nearness.
+  virtual std::span<const std::uint8_t> Pixels() const = 0;
   virtual std::uint64_t Revision() const = 0;
   // An opaque texel, for shapes drawn in the same batch as text.
   virtual Vec2 WhiteUv() const = 0;

@@ -86,10 +86,10 @@ void WriteGlyphTexels(std::span<const std::uint8_t> coverage, int width, int hei
         // A texel partly covered holds the edge itself.
         if (own > 0) distance = std::min(distance, 0.5f - float(own) / 255.0f);
       }
-      const float scaled = std::clamp(distance / kGlyphDistanceRange, 0.0f, 1.0f) * 255.0f;
+      const float nearness = 1.0f - std::clamp(distance / kGlyphDistanceRange, 0.0f, 1.0f);
       std::uint8_t* texel = region + (static_cast<std::size_t>(y) * stride + x) * 2;
       texel[0] = own;
-      texel[1] = static_cast<std::uint8_t>(std::lround(scaled));
+      texel[1] = static_cast<std::uint8_t>(std::lround(nearness * 255.0f));
     }
   }
 }

@@ -8,8 +8,9 @@
 
 namespace swish {
 
-// Distances are stored in a byte: 0 inside the glyph up to 255 at kGlyphDistanceRange texels
-// or farther.
+// Distances are stored in a byte as nearness: 255 inside the glyph down to 0 at
+// kGlyphDistanceRange texels or farther, so that the empty texels of an atlas, all zero, lie far
+// from every glyph.
 inline constexpr float kGlyphDistanceRange = 16.0f;
 
 // Writes the texel pairs (coverage, distance) of a `width` x `height` region of an atlas whose

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "platform/services/Utf8.h"
 #include "platform/ui/GlyphDistance.h"
@@ -14,6 +16,8 @@ namespace {
 constexpr int kWhiteBlock = 3;  // the opaque block at the top left, for untextured shapes
 constexpr int kWhiteGap = 1;    // empty texels after it, so filtering never bleeds
 constexpr int kNotdefGlyph = 0;
+constexpr std::size_t kPixelBytes =
+    std::size_t{TrueTypeFontAtlas::kAtlasWidth} * TrueTypeFontAtlas::kAtlasHeight * 2;
 
 std::uint32_t ReadU32(const std::vector<std::uint8_t>& data, std::size_t at) {
   return (std::uint32_t{data[at]} << 24) | (std::uint32_t{data[at + 1]} << 16) |
@@ -71,9 +75,8 @@ std::unique_ptr<TrueTypeFontAtlas> TrueTypeFontAtlas::Create(std::vector<std::ui
 TrueTypeFontAtlas::TrueTypeFontAtlas(std::vector<std::uint8_t> fontFile)
     : file_(std::move(fontFile)),
       info_(std::make_unique<FontInfo>()),
-      pixels_(static_cast<std::size_t>(kAtlasWidth) * kAtlasHeight * 2, 0) {
-  // Texels no glyph holds are empty and far from every edge.
-  for (std::size_t i = 1; i < pixels_.size(); i += 2) pixels_[i] = 255;
+      pixels_(static_cast<std::uint8_t*>(std::calloc(kPixelBytes, 1)), &std::free) {
+  if (!pixels_) throw std::bad_alloc();
 }
 
 TrueTypeFontAtlas::~TrueTypeFontAtlas() = default;
@@ -101,7 +104,7 @@ bool TrueTypeFontAtlas::Init(std::string* error) {
     for (int x = 0; x < kWhiteBlock; ++x) {
       std::uint8_t* texel = &pixels_[(static_cast<std::size_t>(y) * kAtlasWidth + x) * 2];
       texel[0] = 255;
-      texel[1] = 0;
+      texel[1] = 255;
     }
   shelfX_ = kWhiteBlock + kWhiteGap;
   for (int size = 0; size < static_cast<int>(kBaseSizes.size()); ++size)
@@ -110,6 +113,10 @@ bool TrueTypeFontAtlas::Init(std::string* error) {
       return false;
     }
   return true;
+}
+
+std::span<const std::uint8_t> TrueTypeFontAtlas::Pixels() const {
+  return {pixels_.get(), kPixelBytes};
 }
 
 Vec2 TrueTypeFontAtlas::WhiteUv() const {

@@ -34,7 +34,7 @@ class TrueTypeFontAtlas final : public FontAtlas {
 
   int Width() const override { return kAtlasWidth; }
   int Height() const override { return kAtlasHeight; }
-  const std::vector<std::uint8_t>& Pixels() const override { return pixels_; }
+  std::span<const std::uint8_t> Pixels() const override;
   std::uint64_t Revision() const override { return revision_; }
   Vec2 WhiteUv() const override;
 
@@ -62,7 +62,8 @@ class TrueTypeFontAtlas final : public FontAtlas {
 
   std::vector<std::uint8_t> file_;
   std::unique_ptr<FontInfo> info_;
-  std::vector<std::uint8_t> pixels_;
+  // Zeroed by the system, page by page as glyphs are written: the empty texels cost nothing.
+  std::unique_ptr<std::uint8_t[], void (*)(void*)> pixels_;
   std::uint64_t revision_ = 1;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;  // key: glyph index and base size
   int ascent_ = 0, descent_ = 0, lineGap_ = 0;       // font units

@@ -45,7 +45,7 @@ void main() {
 )";
 
 // A glyph's shadow, outline and fill, composed in each pixel from the atlas: red is the glyph's
-// coverage, green how far the texel lies outside the glyph (GlyphDistance.h). Premultiplied.
+// coverage, green how near the texel lies to the glyph (GlyphDistance.h). Premultiplied.
 //
 // Depth keeps the layers of a label's overlapping glyph quads in order: a pixel takes the depth
 // of its nearest layer that covers it (the fill nearest, then the outline, then the shadow), so
@@ -68,7 +68,7 @@ bool Inside(vec2 uv) {
   return all(greaterThanEqual(uv, vGlyph.xy)) && all(lessThanEqual(uv, vGlyph.zw));
 }
 void main() {
-  vec2 texel = Inside(vUv) ? texture(uFont, vUv).rg : vec2(0.0, 1.0);
+  vec2 texel = Inside(vUv) ? texture(uFont, vUv).rg : vec2(0.0);
   float fill = vColor.a * texel.r;
   if (vOutlineColor.a == 0.0 && vShadowColor.a == 0.0) {
     fragColor = vec4(vColor.rgb * fill, fill);
@@ -76,7 +76,7 @@ void main() {
     return;
   }
   float outline = vOutlineColor.a *
-      clamp((vOutline.x - texel.g * kDistanceRange) / vOutline.y + 0.5, 0.0, 1.0);
+      clamp((vOutline.x - (1.0 - texel.g) * kDistanceRange) / vOutline.y + 0.5, 0.0, 1.0);
   vec2 shadowUv = vUv - vShadowShift;
   float shadow = vShadowColor.a > 0.0 && Inside(shadowUv)
                      ? vShadowColor.a * texture(uFont, shadowUv).r : 0.0;

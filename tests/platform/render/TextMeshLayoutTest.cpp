@@ -11,7 +11,7 @@ class CountingFont final : public FontAtlas {
  public:
   int Width() const override { return boxes.Width(); }
   int Height() const override { return boxes.Height(); }
-  const std::vector<std::uint8_t>& Pixels() const override { return boxes.Pixels(); }
+  std::span<const std::uint8_t> Pixels() const override { return boxes.Pixels(); }
   std::uint64_t Revision() const override { return revision; }
   Vec2 WhiteUv() const override { return boxes.WhiteUv(); }
   float LayoutLine(std::string_view utf8, float size, std::vector<GlyphQuad>& quads) override {

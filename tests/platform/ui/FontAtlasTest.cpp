@@ -111,7 +111,7 @@ TEST_F(FontAtlasTest, ItsWhiteTexelIsOpaque) {
   const int y = static_cast<int>(uv.y * float(font_->Height()));
   const std::size_t texel = std::size_t(y) * std::size_t(font_->Width()) + std::size_t(x);
   EXPECT_EQ(font_->Pixels()[texel * 2], 255);
-  EXPECT_EQ(font_->Pixels()[texel * 2 + 1], 0) << "inside: no distance";
+  EXPECT_EQ(font_->Pixels()[texel * 2 + 1], 255) << "inside: nearest";
 }
 
 TEST_F(FontAtlasTest, RasterisesEachGlyphOnceAndChangesRevisionOnlyForNewOnes) {

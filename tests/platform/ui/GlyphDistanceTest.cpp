@@ -16,7 +16,7 @@ struct Region {
   }
   std::uint8_t Coverage(int x, int y) const { return texels[(y * kSide + x) * 2]; }
   float Distance(int x, int y) const {
-    return texels[(y * kSide + x) * 2 + 1] / 255.0f * kGlyphDistanceRange;
+    return (1.0f - texels[(y * kSide + x) * 2 + 1] / 255.0f) * kGlyphDistanceRange;
   }
   static constexpr int kPad = 4, kSide = 2 * kPad + 1;
   std::vector<std::uint8_t> texels = std::vector<std::uint8_t>(kSide * kSide * 2, 7);
