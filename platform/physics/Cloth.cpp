@@ -50,14 +50,17 @@ void Cloth::Build() {
   // ones, then the odd ones; then down; then one diagonal of each quad, for some hold against
   // shear): the solver then never waits on the vertex it has just moved.
   links_.clear();
+  // Pinned vertices (the top ring) do not give; two free ones share the correction.
+  auto link = [&](std::uint32_t a, std::uint32_t b) {
+    const auto give = [&](std::uint32_t v) { return v < index(1, 0) ? 0.0f : 1.0f; };
+    links_.push_back({a, b, 0.0f, give(a), give(b)});
+  };
   for (int parity = 0; parity < 2; ++parity)
     for (int row = 1; row < rows; ++row)
-      for (int s = parity; s < segments; s += 2)
-        links_.push_back({index(row, s), index(row, s + 1), 0.0f});
+      for (int s = parity; s < segments; s += 2) link(index(row, s), index(row, s + 1));
   for (int diagonal = 0; diagonal < 2; ++diagonal)
     for (int row = 0; row + 1 < rows; ++row)
-      for (int s = 0; s < segments; ++s)
-        links_.push_back({index(row, s), index(row + 1, s + diagonal), 0.0f});
+      for (int s = 0; s < segments; ++s) link(index(row, s), index(row + 1, s + diagonal));
   indices_.clear();
   for (int row = 0; row + 1 < rows; ++row)
     for (int s = 0; s < segments; ++s)
@@ -144,12 +147,9 @@ void Cloth::Step(float dt, const Vec3& gravity) {
       const Vec3 delta = b - a;
       const float distance = glm::length(delta);
       if (distance <= 1e-6f) continue;
-      // Pinned vertices do not give; two free ones share the correction.
-      const float wa = link.a < pinned ? 0.0f : 1.0f;
-      const float wb = link.b < pinned ? 0.0f : 1.0f;
-      const Vec3 correction = delta * ((distance - link.length) / (distance * (wa + wb)));
-      a += correction * wa;
-      b -= correction * wb;
+      const Vec3 correction = delta * ((distance - link.length) / (distance * (link.wa + link.wb)));
+      a += correction * link.wa;
+      b -= correction * link.wb;
     }
   }
   // Only spheres that reach the net's bounding box can touch it.

@@ -64,6 +64,7 @@ class Cloth : public Component {
   struct Link {
     std::uint32_t a, b;
     float length;
+    float wa, wb;  // how much each end gives: 0 for a pinned vertex, else 1
   };
   struct Capsule {
     Vec3 a, b;

@@ -14,13 +14,20 @@ float LargestAxis(const Vec3& scale) {
 }
 }  // namespace
 
-Vec3 SphereCollider::WorldCenter() const {
+const SphereCollider::Sphere& SphereCollider::World() const {
   const Transform& t = transform();
-  return t.Position() + t.Rotation() * (setup.center * t.LossyScale());
-}
-
-float SphereCollider::WorldRadius() const {
-  return setup.radius * LargestAxis(transform().LossyScale());
+  const std::uint64_t version = t.WorldVersion();
+  if (worldKept_ && version == worldVersion_ && SameBits(setup.center, keptCenter_) &&
+      SameBits(setup.radius, keptRadius_))
+    return world_;
+  const Vec3 scale = t.LossyScale();
+  world_ = {t.Position() + t.Rotation() * (setup.center * scale),
+            setup.radius * LargestAxis(scale)};
+  worldKept_ = true;
+  worldVersion_ = version;
+  keptCenter_ = setup.center;
+  keptRadius_ = setup.radius;
+  return world_;
 }
 
 void SphereCollider::BuildParts(std::vector<ColliderPart>& out, const Vec3& scale) const {

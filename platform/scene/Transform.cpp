@@ -29,6 +29,7 @@ void Transform::SetLocalScale(const Vec3& s) {
 
 void Transform::LocalChanged() {
   kept_ = 0;
+  ++worldVersion_;
   if (!watched_) return;  // nothing below keeps a world value
   watched_ = false;
   for (Transform* child : children_)
@@ -37,6 +38,7 @@ void Transform::LocalChanged() {
 
 void Transform::WorldChanged() {
   kept_ &= kLocalMatrix;
+  ++worldVersion_;
   if (!watched_) return;
   watched_ = false;
   for (Transform* child : children_)
@@ -46,6 +48,11 @@ void Transform::WorldChanged() {
 void Transform::Watch() const {
   // Parents of a watched transform are watched already: the walk stops at the first one.
   for (const Transform* t = this; t != nullptr && !t->watched_; t = t->parent_) t->watched_ = true;
+}
+
+std::uint64_t Transform::WorldVersion() const {
+  Watch();  // so that a change above reaches this transform and moves the number on
+  return worldVersion_;
 }
 
 Mat4 Transform::LocalMatrix() const {

@@ -45,6 +45,10 @@ class Transform {
   Vec3 Up() const { return Rotation() * Vec3(0, 1, 0); }
   Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }
 
+  // A number that changes whenever the world pose may have changed since it was last asked for:
+  // while it reads the same, world values worked out from this transform still hold.
+  std::uint64_t WorldVersion() const;
+
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorld() const;
   Mat4 WorldToLocal() const;  // the inverse of LocalToWorld
@@ -90,6 +94,7 @@ class Transform {
   // a change must be passed down). A watched transform's parents are all watched.
   mutable std::uint8_t kept_ = 0;
   mutable bool watched_ = false;
+  std::uint64_t worldVersion_ = 0;
   mutable Vec3 worldPosition_{0.0f};
   mutable Vec3 lossyScale_{1.0f};
   mutable Quat worldRotation_ = IdentityRotation();

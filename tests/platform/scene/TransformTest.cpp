@@ -129,6 +129,12 @@ TEST(Transform, KeptWorldValuesAreThoseOfAFreshComputationAfterEveryKindOfChange
     Scene scene;
     Chain chain(scene);
     ReadEverything(chain);
+    std::array<std::uint64_t, Chain::kCount> versions{};
+    std::array<Mat4, Chain::kCount> before{};
+    for (int i = 0; i < Chain::kCount; ++i) {
+      versions[i] = chain.All()[i]->WorldVersion();
+      before[i] = chain.All()[i]->LocalToWorld();
+    }
     test.apply(chain);
     Twin twin(chain);
     for (int i = 0; i < Chain::kCount; ++i) {
@@ -141,8 +147,24 @@ TEST(Transform, KeptWorldValuesAreThoseOfAFreshComputationAfterEveryKindOfChange
       EXPECT_EQ(Bits(kept.Rotation()), Bits(fresh.Rotation()));
       EXPECT_EQ(Bits(kept.LossyScale()), Bits(fresh.LossyScale()));
       EXPECT_EQ(Bits(kept.TransformPoint(point)), Bits(fresh.TransformPoint(point)));
+      // Whoever worked something out from the world pose before the change can tell.
+      if (Bits(fresh.LocalToWorld()) != Bits(before[i])) {
+        EXPECT_NE(kept.WorldVersion(), versions[i]);
+      }
     }
   }
+}
+
+TEST(Transform, AskingForTheWorldVersionAloneIsEnoughToHearOfAChangeAbove) {
+  Scene scene;
+  Chain chain(scene);  // nothing read
+  const std::uint64_t version = chain.child.WorldVersion();
+  chain.grand.SetLocalPosition(Vec3(0, 5, 0));
+  const std::uint64_t moved = chain.child.WorldVersion();
+  EXPECT_NE(moved, version);
+  (void)chain.child.Position();
+  chain.grand.SetLocalPosition(Vec3(0, 5, 0));  // the same bits: no change
+  EXPECT_EQ(chain.child.WorldVersion(), moved);
 }
 
 }  // namespace
