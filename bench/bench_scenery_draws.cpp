@@ -2,7 +2,8 @@
 // passes through all five environments), and every sixth frame is drawn at 540x960 with the
 // real renderer, the UI left out. Reports per environment the draw calls, triangles, meshes
 // drawn with a coarser stand-in, and the draw time of a frame (median and p99, glFinish
-// included, so a software rasteriser's work is counted). Needs a display (run it under xvfb-run
+// included, so a software rasteriser's work is counted); and the most the meshes' vertex and
+// index buffers took. Needs a display (run it under xvfb-run
 // on a machine without one); without one it is skipped.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -64,6 +65,7 @@ void BM_SceneryOfFiveEnvironments(benchmark::State& state) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() /
                                     ("swishline-bench-scenery-" + std::to_string(getpid()));
   std::array<Samples, kEnvironments.size()> perEnvironment;
+  std::size_t bufferBytes = 0;  // the most the mesh buffers took
   for (auto _ : state) {
     bench::BotRun run(dir);
     GlRenderer renderer;
@@ -86,9 +88,11 @@ void BM_SceneryOfFiveEnvironments(benchmark::State& state) {
       samples.drawn += renderer.meshCounts().drawn;
       samples.triangles += static_cast<double>(renderer.meshCounts().triangles);
       samples.coarser += renderer.meshCounts().coarser;
+      bufferBytes = std::max(bufferBytes, renderer.meshCounts().bufferBytes);
     }
   }
   std::filesystem::remove_all(dir);
+  state.counters["mesh_buffers_mb"] = static_cast<double>(bufferBytes) / (1024.0 * 1024.0);
   for (std::size_t i = 0; i < kEnvironments.size(); ++i) {
     const Samples& samples = perEnvironment[i];
     if (samples.ms.empty()) continue;

@@ -14,6 +14,9 @@ struct GpuMesh {
   GLuint vao = 0, vbo = 0, ebo = 0;
   std::vector<std::size_t> firstIndex;  // per submesh, into the index buffer
   std::vector<std::size_t> indexCount;
+  GLenum indexType = GL_UNSIGNED_INT;
+  std::size_t indexSize = 4;  // bytes an index
+  std::size_t bytes = 0;      // in the two buffers
   // A sphere around every vertex, in mesh units: what culling and the choice of detail test.
   Vec3 center{0.0f};
   float radius = 0.0f;
@@ -32,6 +35,8 @@ class GlMeshCache {
   const GpuMesh& Get(const std::shared_ptr<const Mesh>& mesh);
   // Frees the buffers of meshes that no longer exist.
   void ReleaseGone();
+  // What the buffers of the meshes held now take.
+  std::size_t bytes() const { return bytes_; }
 
  private:
   struct Entry {
@@ -39,9 +44,10 @@ class GlMeshCache {
     GpuMesh gpu;
   };
   static GpuMesh Upload(const Mesh& mesh);
-  static void Free(GpuMesh& gpu);
+  void Free(GpuMesh& gpu);
 
   std::unordered_map<const Mesh*, Entry> entries_;
+  std::size_t bytes_ = 0;
 };
 
 }  // namespace swish

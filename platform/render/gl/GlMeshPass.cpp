@@ -255,6 +255,7 @@ void GlMeshPass::Draw(const RenderFrame& frame, int height) {
   }
   glFrontFace(GL_CW);
   glBindVertexArray(0);
+  counts_.bufferBytes = cache_.bytes();
   CheckGl("mesh pass");
 }
 
@@ -289,9 +290,8 @@ void GlMeshPass::DrawOne(const RenderFrame& frame, const MeshDraw& draw) {
   ++counts_.drawn;
   counts_.triangles += static_cast<long long>(gpu->indexCount[draw.subMesh] / 3);
   glBindVertexArray(gpu->vao);
-  glDrawElements(
-      GL_TRIANGLES, static_cast<GLsizei>(gpu->indexCount[draw.subMesh]), GL_UNSIGNED_INT,
-      reinterpret_cast<const void*>(gpu->firstIndex[draw.subMesh] * sizeof(std::uint32_t)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gpu->indexCount[draw.subMesh]), gpu->indexType,
+                 reinterpret_cast<const void*>(gpu->firstIndex[draw.subMesh] * gpu->indexSize));
 }
 
 }  // namespace swish

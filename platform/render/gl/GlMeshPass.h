@@ -21,10 +21,11 @@ class GlMeshPass {
 
   // What the last Draw did with its meshes.
   struct Counts {
-    int drawn = 0;            // draw calls made
-    int culled = 0;           // skipped: outside the view
-    int coarser = 0;          // drawn with a stand-in
-    long long triangles = 0;  // in the draw calls made
+    int drawn = 0;                // draw calls made
+    int culled = 0;               // skipped: outside the view
+    int coarser = 0;              // drawn with a stand-in
+    long long triangles = 0;      // in the draw calls made
+    std::size_t bufferBytes = 0;  // the cache's buffers after the draw
   };
   const Counts& counts() const { return counts_; }
 

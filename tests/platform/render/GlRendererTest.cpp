@@ -131,6 +131,21 @@ TEST_F(GlFixture, MeshesOutOfViewAreSkippedAndFarOnesDrawnWithTheirStandIns) {
   EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2 + 21), red), 3);
 }
 
+// Indices take two bytes where they can; a mesh with more vertices than two bytes can name
+// still draws the ones past them.
+TEST_F(GlFixture, MeshesWithMoreVerticesThanTwoByteIndicesReachStillDrawWhole) {
+  if (!window) return;
+  GameObject& box = AddBox(Vec3(0, 0, 5), 1.0f, {220, 30, 30, 255});
+  auto mesh = std::make_shared<Mesh>();
+  mesh->positions.assign(70000, Vec3(0.0f, 50.0f, 0.0f));  // out of sight
+  mesh->normals.assign(70000, Vec3(0.0f, 0.0f, -1.0f));
+  mesh->Append(MakeBox(Vec3(1.0f)), Mat4(1.0f));
+  box.GetComponent<MeshRenderer>()->setup.mesh = mesh;
+  fx.scene.Start();
+  Draw();
+  EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2), {220, 30, 30, 255}), 3);
+}
+
 // Fog fades a stand-in's difference with the rest of the colour: deep in it, the stand-in is
 // drawn nearer than in clear air.
 TEST_F(GlFixture, FogLetsStandInsBeDrawnNearer) {
