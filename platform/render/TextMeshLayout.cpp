@@ -7,6 +7,8 @@ namespace {
 
 // Glyphs are laid out at this size and scaled to the label's character size.
 constexpr float kPixelSize = 48.0f;
+// How far a glyph's quad reaches past it: the outline, and room for its soft edge.
+constexpr float kGrowTexels = kTextMeshOutlineTexels + 1.5f;
 
 // How far the anchor moves a box of `width` x `height` (y up, origin at the top left).
 Vec2 AnchorOffset(TextAnchor anchor, float width, float height) {
@@ -40,10 +42,17 @@ const std::vector<GlyphQuad>& TextMeshLayout::Update(FontAtlas& font, std::strin
       const Vec2 offset = AnchorOffset(anchor, width, lines * characterSize);
       const float baseline = offset.y - top - font.Ascent(kPixelSize) * scale;
       // Atlas pixels run y down; the label's plane runs y up.
-      for (auto g = glyphs_.begin() + static_cast<std::ptrdiff_t>(first); g != glyphs_.end(); ++g)
-        *g = {Vec2(offset.x + g->min.x * scale, baseline - g->max.y * scale),
-              Vec2(offset.x + g->max.x * scale, baseline - g->min.y * scale),
-              Vec2(g->uvMin.x, g->uvMax.y), Vec2(g->uvMax.x, g->uvMin.y), g->pad * scale};
+      for (auto g = glyphs_.begin() + static_cast<std::ptrdiff_t>(first); g != glyphs_.end(); ++g) {
+        const Vec2 pixels = g->max - g->min, uvs = g->uvMax - g->uvMin;
+        const Vec2 texels = uvs * Vec2(font.Width(), font.Height());
+        // No farther than the room the atlas holds round the glyph.
+        const Vec2 grow = glm::min(pixels / texels * kGrowTexels, Vec2(g->pad));
+        const Vec2 uvGrow = grow * uvs / pixels;
+        *g = {Vec2(offset.x + (g->min.x - grow.x) * scale, baseline - (g->max.y + grow.y) * scale),
+              Vec2(offset.x + (g->max.x + grow.x) * scale, baseline - (g->min.y - grow.y) * scale),
+              Vec2(g->uvMin.x - uvGrow.x, g->uvMax.y + uvGrow.y),
+              Vec2(g->uvMax.x + uvGrow.x, g->uvMin.y - uvGrow.y), g->pad * scale};
+      }
       if (end == std::string_view::npos) break;
       rest.remove_prefix(end + 1);
       top += characterSize;

@@ -31,25 +31,35 @@ void main() {
 const char* const kFragmentBody = R"(
 in vec3 vUvFog;
 in vec4 vColor;
-uniform int uMode;  // 0 solid, 1 soft disc, 2 font atlas alpha
+uniform int uMode;  // 0 solid, 1 soft disc, 2 font atlas alpha, 3 a label's outline
 uniform sampler2D uFont;
+uniform float uOutline;  // texels
+uniform vec3 uOutlineColor;
 out vec4 fragColor;
 void main() {
   float alpha = vColor.a;
+  vec3 rgb = vColor.rgb;
   if (uMode == 1) {
     float r = length(vUvFog.xy * 2.0 - 1.0);
     alpha *= 1.0 - smoothstep(0.3, 1.0, r);
   } else if (uMode == 2) {
     alpha *= texture(uFont, vUvFog.xy).r;
+  } else if (uMode == 3) {
+    // How near the glyph each texel lies (GlyphDistance.h), with a soft edge a pixel wide.
+    float d = (1.0 - texture(uFont, vUvFog.xy).g) * 16.0;
+    alpha *= clamp((uOutline - d) / max(fwidth(d), 0.01) + 0.5, 0.0, 1.0);
+    rgb = uOutlineColor;
   }
   if (alpha <= 0.002) discard;
-  fragColor = vec4(mix(uFogColor, vColor.rgb, vUvFog.z), alpha);
+  fragColor = vec4(mix(uFogColor, rgb, vUvFog.z), alpha);
 }
 )";
 
 std::string VertexShader() { return std::string(kFogGlsl) + kVertexBody; }
 
 std::string FragmentShader() { return std::string(kFogGlsl) + kFragmentBody; }
+
+constexpr Color32 kLabelOutline{27, 38, 74, 255};  // the ink of the interface's outlined titles
 
 }  // namespace
 
@@ -161,7 +171,12 @@ void GlEffectsPass::Draw(const RenderFrame& frame, GlFontTexture& fontTexture,
   program_.Set("uMode", 1);
   GlStream::DrawRange(sprites_.first, sprites_.count);
   if (font && texts_.count > 0) {
+    // Labels read over any ground: every outline first, then the glyphs over them.
     fontTexture.Bind(*font);
+    program_.Set("uMode", 3);
+    program_.Set("uOutline", kTextMeshOutlineTexels);
+    program_.Set("uOutlineColor", Vec3(kLabelOutline.ToLinear()));
+    GlStream::DrawRange(texts_.first, texts_.count);
     program_.Set("uMode", 2);
     GlStream::DrawRange(texts_.first, texts_.count);
   }

@@ -216,10 +216,13 @@ TEST_F(GlFixture, LinesParticlesAndTextAreDrawnInTheScene) {
   EXPECT_LT(Distance(At(kWidth / 2 + 60, y), {255, 255, 0, 255}), 10) << "the line";
   const Rgb spark = At(kWidth / 2, kHeight / 2 + 166);  // 2 units below the centre, 10 ahead
   EXPECT_GT(spark.b, spark.r + 60) << "the particles";
-  bool magenta = false;
-  for (int x = kWidth / 2 - 80; x < kWidth / 2 + 80; ++x)
+  bool magenta = false, ink = false;
+  for (int x = kWidth / 2 - 80; x < kWidth / 2 + 80; ++x) {
     magenta |= Distance(At(x, kHeight / 2 - 240), {255, 0, 255, 255}) < 10;
+    ink |= Distance(At(x, kHeight / 2 - 240), {27, 38, 74, 255}) < 10;
+  }
   EXPECT_TRUE(magenta) << "the label";
+  EXPECT_TRUE(ink) << "its outline";
   // Nothing spills into the far corner.
   EXPECT_EQ(Distance(At(kWidth - 3, kHeight - 3), kSky), 0);
 }

@@ -40,23 +40,30 @@ TEST(TextMeshLayoutTest, LaysALabelOutAgainOnlyWhenItsTextSizeAnchorOrAtlasChang
   EXPECT_EQ(font.lines, 5);
 }
 
-TEST(TextMeshLayoutTest, PutsTheAnchorsPointOfTheBoxAtTheOriginYUp) {
+TEST(TextMeshLayoutTest, PutsTheAnchorsPointOfTheBoxAtTheOriginYUpWithRoomForTheOutline) {
   BoxGlyphFont font;  // a line is its size high, a box 0.08 to 0.52 of it across, 0.7 high
   TextMeshLayout layout;
   struct Case {
     TextAnchor anchor;
-    float left, bottom;  // of the first glyph, for a text of two lines one unit high each
+    Vec2 centre;  // of the first glyph's box, for a text of two lines one unit high each
   };
-  for (const Case& c : {Case{TextAnchor::UpperLeft, 0.08f, -0.8f},
-                        Case{TextAnchor::MiddleCenter, 0.08f - 0.6f, 0.2f},
-                        Case{TextAnchor::LowerRight, 0.08f - 1.2f, 1.2f}}) {
+  for (const Case& c : {Case{TextAnchor::UpperLeft, {0.3f, -0.45f}},
+                        Case{TextAnchor::MiddleCenter, {0.3f - 0.6f, 0.55f}},
+                        Case{TextAnchor::LowerRight, {0.3f - 1.2f, 1.55f}}}) {
+    SCOPED_TRACE(int(c.anchor));
     const std::vector<GlyphQuad>& glyphs = layout.Update(font, "ab\nc", 1.0f, c.anchor);
     ASSERT_EQ(glyphs.size(), 3u);
-    EXPECT_NEAR(glyphs[0].min.x, c.left, 1e-5f) << int(c.anchor);
-    EXPECT_NEAR(glyphs[0].min.y, c.bottom, 1e-5f) << int(c.anchor);
-    EXPECT_NEAR(glyphs[0].max.y - glyphs[0].min.y, 0.7f, 1e-5f);
-    EXPECT_NEAR(glyphs[2].min.y, glyphs[0].min.y - 1.0f, 1e-5f) << "the second line below";
-    EXPECT_GT(glyphs[0].uvMin.y, glyphs[0].uvMax.y) << "the atlas runs down, the plane up";
+    const GlyphQuad& g = glyphs[0];
+    EXPECT_NEAR((g.min.x + g.max.x) / 2, c.centre.x, 1e-5f);
+    EXPECT_NEAR((g.min.y + g.max.y) / 2, c.centre.y, 1e-5f);
+    EXPECT_NEAR(glyphs[2].min.y, g.min.y - 1.0f, 1e-5f) << "the second line below";
+    EXPECT_GT(g.uvMin.y, g.uvMax.y) << "the atlas runs down, the plane up";
+    // Grown on every side by the outline and a little more, in the atlas as on the plane.
+    const Vec2 texels = glm::abs(g.uvMax - g.uvMin) * Vec2(font.Width(), font.Height());
+    const Vec2 box(0.44f, 0.7f), boxTexels(10, 16);
+    EXPECT_NEAR(texels.x - boxTexels.x, texels.y - boxTexels.y, 1e-3f);
+    EXPECT_GT(texels.x - boxTexels.x, 2 * kTextMeshOutlineTexels);
+    EXPECT_NEAR((g.max.x - g.min.x) / texels.x, box.x / boxTexels.x, 1e-5f);
   }
 }
 
