@@ -226,7 +226,8 @@ const UiDrawList& Canvas::drawList() {
 void Canvas::Redraw() {
   drawListStale_ = false;
   drawList_.Clear();
-  UiPainter painter(drawList_, font_->WhiteUv());
+  UiPainter painter(drawList_, font_->WhiteUv(),
+                    Vec2(static_cast<float>(screenWidth_), static_cast<float>(screenHeight_)));
   for (const Placed& placed : LiveWidgets()) {
     painter.SetClip({});
     placed.widget->Draw(painter, *font_, placed.box);

@@ -51,12 +51,18 @@ struct UiDrawList {
   std::vector<std::uint32_t> indices;
   std::vector<UiDrawCommand> commands;
   std::uint32_t labels = 0;  // the textOrder of the last label
+  // An opaque rectangle covers the whole window: nothing under it shows, neither the scene nor
+  // the indices before `coveredBefore`.
+  bool coversWindow = false;
+  std::uint32_t coveredBefore = 0;
 
   void Clear() {
     vertices.clear();
     indices.clear();
     commands.clear();
     labels = 0;
+    coversWindow = false;
+    coveredBefore = 0;
   }
 };
 

@@ -18,7 +18,47 @@ Color32 Multiply(Color32 a, Color32 b) {
   return {channel(a.r, b.r), channel(a.g, b.g), channel(a.b, b.b), channel(a.a, b.a)};
 }
 
-UiPainter::UiPainter(UiDrawList& list, Vec2 whiteUv) : list_(list), whiteUv_(whiteUv) {}
+UiPainter::UiPainter(UiDrawList& list, Vec2 whiteUv, Vec2 window)
+    : list_(list), whiteUv_(whiteUv), window_(window) {}
+
+void UiPainter::NoteCover(std::span<const UiVertex> vertices, std::uint32_t firstIndex) {
+  // Two triangles with the corners of one rectangle, opaque white, unclipped or clipped to no
+  // less than the window: a plain panel as the sprite builder and AddQuad make it.
+  if (vertices.size() != 6 && vertices.size() != 4) return;
+  const UiClipRect& clip = Current().clip;
+  if (window_.x <= 0.0f || window_.y <= 0.0f) return;
+  if (clip.width > 0.0f && (clip.x > 0.0f || clip.y > 0.0f || clip.x + clip.width < window_.x ||
+                            clip.y + clip.height < window_.y))
+    return;
+  Vec2 low = vertices[0].position, high = low;
+  for (const UiVertex& v : vertices) {
+    if (v.color.a != 255 || v.uv != whiteUv_ || v.outlineColor.a != 0 || v.shadowColor.a != 0)
+      return;
+    low = glm::min(low, v.position);
+    high = glm::max(high, v.position);
+  }
+  if (low.x > 0.0f || low.y > 0.0f || high.x < window_.x || high.y < window_.y) return;
+  for (const UiVertex& v : vertices)
+    if ((v.position.x != low.x && v.position.x != high.x) ||
+        (v.position.y != low.y && v.position.y != high.y))
+      return;
+  // Every vertex is a corner. AddQuad's four go round the rectangle; two triangles cover it
+  // when each has three corners and the corners they leave out are opposite.
+  if (vertices.size() == 6) {
+    Vec2 left[2];
+    for (std::size_t t = 0; t < 2; ++t) {
+      const Vec2 p = vertices[3 * t].position, q = vertices[3 * t + 1].position,
+                 r = vertices[3 * t + 2].position;
+      if (p == q || q == r || p == r) return;
+      // The corner missing from p, q, r: each coordinate is the one that appears once.
+      const auto lone = [](float a, float b, float c) { return a == b ? c : a == c ? b : a; };
+      left[t] = Vec2(lone(p.x, q.x, r.x), lone(p.y, q.y, r.y));
+    }
+    if (left[0].x == left[1].x || left[0].y == left[1].y) return;
+  }
+  list_.coversWindow = true;
+  list_.coveredBefore = firstIndex;
+}
 
 UiDrawCommand& UiPainter::Current() {
   if (list_.commands.empty()) {
@@ -72,9 +112,11 @@ void UiPainter::AddTriangles(std::span<const UiVertex> vertices) {
   const std::size_t count = vertices.size() - vertices.size() % 3;
   UiDrawCommand& command = Shapes();
   const auto base = static_cast<std::uint32_t>(list_.vertices.size());
+  const auto firstIndex = static_cast<std::uint32_t>(list_.indices.size());
   list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.begin() + count);
   for (std::uint32_t i = 0; i < count; ++i) list_.indices.push_back(base + i);
   command.indexCount += static_cast<std::uint32_t>(count);
+  NoteCover(vertices.first(count), firstIndex);
 }
 
 void UiPainter::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color) {
@@ -84,8 +126,10 @@ void UiPainter::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 colo
   list_.vertices.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, color});
   list_.vertices.push_back({max, uvMax, color});
   list_.vertices.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, color});
+  const auto firstIndex = static_cast<std::uint32_t>(list_.indices.size());
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + i);
   command.indexCount += 6;
+  NoteCover(std::span(list_.vertices).last(4), firstIndex);
 }
 
 void UiPainter::AddGlyph(const GlyphQuad& glyph, const GlyphLook& look) {

@@ -22,7 +22,9 @@ struct GlyphLook {
 
 class UiPainter {
  public:
-  UiPainter(UiDrawList& list, Vec2 whiteUv);
+  // `window`: the window's size in pixels, for noting a shape that covers it (UiDrawList);
+  // zero notes none.
+  UiPainter(UiDrawList& list, Vec2 whiteUv, Vec2 window = Vec2(0.0f));
 
   Vec2 whiteUv() const { return whiteUv_; }
 
@@ -46,9 +48,12 @@ class UiPainter {
   UiDrawCommand& Current();
   // The current command, or a new one with its clip when that one draws glyphs.
   UiDrawCommand& Shapes();
+  // Notes the triangles just added when they are an opaque rectangle over the whole window.
+  void NoteCover(std::span<const UiVertex> vertices, std::uint32_t firstIndex);
 
   UiDrawList& list_;
   Vec2 whiteUv_;
+  Vec2 window_;
 };
 
 // Colours multiply channel by channel, as the renderer multiplies vertex colour and texel.

@@ -35,7 +35,8 @@ void GlRenderer::Draw(const RenderFrame& frame, const UiDrawList* ui, FontAtlas*
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (frame.environment.hasCamera) {
+  // Under a UI that covers the window opaquely (a shop) the scene would be drawn for nobody.
+  if (frame.environment.hasCamera && !(ui && ui->coversWindow)) {
     meshes_.Draw(frame, height);
     effects_.Build(frame, font);
     effects_.Draw(frame, fontTexture_, font);

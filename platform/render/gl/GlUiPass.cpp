@@ -135,8 +135,14 @@ void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture
     glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_LEQUAL);
   }
-  for (const UiDrawCommand& command : list.commands) {
-    if (command.firstIndex + command.indexCount > list.indices.size()) continue;
+  for (const UiDrawCommand& whole : list.commands) {
+    if (whole.firstIndex + whole.indexCount > list.indices.size()) continue;
+    // What an opaque cover of the window hides is not drawn.
+    UiDrawCommand command = whole;
+    const std::uint32_t end = command.firstIndex + command.indexCount;
+    if (end <= list.coveredBefore) continue;
+    command.firstIndex = std::max(command.firstIndex, list.coveredBefore);
+    command.indexCount = end - command.firstIndex;
     if (command.textOrder > 0) {
       glEnable(GL_DEPTH_TEST);
       GlProgram::Set(depth_, LabelDepth(command.textOrder));

@@ -250,6 +250,13 @@ TEST_F(GlFixture, UiIsDrawnInWindowPixelsOverTheSceneAndClipped) {
   EXPECT_EQ(Distance(At(10, 60), kSky), 0);
   EXPECT_LT(Distance(At(200, 480), {0, 255, 0, 255}), 3);
   EXPECT_LT(Distance(At(300, 480), {0, 0, 0, 255}), 3) << "clipped away: the box shows";
+
+  // A UI that covers the window hides the scene (which is then not drawn at all).
+  UiDrawList cover;
+  UiPainter(cover, font.WhiteUv(), Vec2(kWidth, kHeight))
+      .AddRect({{0, 0}, {kWidth, kHeight}}, {0, 0, 255, 255});
+  Draw(&cover);
+  EXPECT_EQ(Distance(At(270, 480), {0, 0, 255, 255}), 0);
 }
 
 TEST_F(GlFixture, GlyphOutlinesAndShadowsGoUnderTheirLabelsFillsAndLabelsOverWhatWentBefore) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <vector>
 
@@ -120,6 +121,49 @@ TEST(UiPainterTest, NumbersLabelsInDrawOrderAndPutShapesAfterThemInCommandsOfThe
   }
   EXPECT_EQ(list.commands[1].clip.width, clip.width);
   EXPECT_EQ(list.labels, 2u);
+}
+
+TEST(UiPainterTest, NotesAnOpaqueRectangleOverTheWholeWindowAndWhatItHides) {
+  const Vec2 white(0.5f), window(540, 960);
+  const UiRect whole{{0, 0}, window};
+  struct Case {
+    const char* what;
+    UiRect rect;
+    Color32 color;
+    Vec2 uv;
+    UiClipRect clip;
+    bool covers;
+  };
+  for (const Case& c : {
+           Case{"opaque over the window", whole, {9, 9, 9, 255}, white, {}, true},
+           {"larger than the window", {{-10, -10}, {600, 1000}}, {9, 9, 9, 255}, white, {}, true},
+           {"see-through", whole, {9, 9, 9, 254}, white, {}, false},
+           {"short of the bottom", {{0, 0}, {540, 959}}, {9, 9, 9, 255}, white, {}, false},
+           {"clipped to a part", whole, {9, 9, 9, 255}, white, {0, 0, 540, 500}, false},
+           {"textured", whole, {9, 9, 9, 255}, Vec2(0.1f), {}, false},
+       }) {
+    SCOPED_TRACE(c.what);
+    UiDrawList list;
+    UiPainter painter(list, white, window);
+    painter.AddRect({{10, 10}, {20, 20}}, {255, 0, 0, 255});  // under it
+    painter.SetClip(c.clip);
+    painter.AddQuad(c.rect.min, c.rect.max(), c.uv, c.uv, c.color);
+    EXPECT_EQ(list.coversWindow, c.covers);
+    EXPECT_EQ(list.coveredBefore, c.covers ? 6u : 0u);
+  }
+  // The two triangles a panel's sprite makes count as well; two that leave a wedge open do not.
+  const Color32 ink{9, 9, 9, 255};
+  const Vec2 a(0, 0), b(540, 0), c(540, 960), d(0, 960);
+  for (const auto& [corners, covers] : {std::pair{std::array{a, b, c, a, c, d}, true},
+                                        {std::array{b, c, d, a, c, d}, false},
+                                        {std::array{a, b, c, a, b, c}, false}}) {
+    UiDrawList list;
+    UiPainter painter(list, white, window);
+    std::vector<UiVertex> triangles;
+    for (Vec2 p : corners) triangles.push_back({p, white, ink});
+    painter.AddTriangles(triangles);
+    EXPECT_EQ(list.coversWindow, covers);
+  }
 }
 
 }  // namespace
