@@ -52,19 +52,27 @@ int RunApplication(int argc, const char* const* argv) {
   }
   auto run = std::make_unique<GameRun>(std::move(options), std::move(session), std::move(lock));
   Scene& scene = run->scene;
-  Canvas& canvas = Canvas::Add(
-      scene, ChooseCanvasFont(run->options.font, FontAtlas::FindSystemFont(), std::cerr));
-  // Headless, the screen is laid out at this size throughout; a window sets its own each frame.
-  if (run->options.window)
-    canvas.SetScreenSize(run->options.window->width, run->options.window->height);
-  BuildGameScene(scene);
-  scene.Start();
-  run->session->Begin(scene);
-  if (run->options.headless) return RunHeadless(run->options, scene, *run->session);
+  // The game's scene, started, with the session begun on it.
+  const auto setUp = [&run, &scene] {
+    Canvas& canvas = Canvas::Add(
+        scene, ChooseCanvasFont(run->options.font, FontAtlas::FindSystemFont(), std::cerr));
+    // Headless, the screen is laid out at this size throughout; a window sets its own each frame.
+    if (run->options.window)
+      canvas.SetScreenSize(run->options.window->width, run->options.window->height);
+    BuildGameScene(scene);
+    scene.Start();
+    run->session->Begin(scene);
+  };
+  if (run->options.headless) {
+    setUp();
+    return RunHeadless(run->options, scene, *run->session);
+  }
 #ifdef __EMSCRIPTEN__
+  setUp();
   return RunWeb(std::move(run));
 #else
-  return RunDesktop(run->options, scene, *run->session);
+  // Built while the window opens.
+  return RunDesktop(run->options, scene, *run->session, setUp);
 #endif
 }
 

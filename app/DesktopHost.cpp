@@ -11,14 +11,16 @@
 
 namespace swish {
 
-int RunDesktop(const Options& options, Scene& scene, PlaySession& session) {
+int RunDesktop(const Options& options, Scene& scene, PlaySession& session,
+               const std::function<void()>& setUp) {
   WindowSizeMemory windowSize(scene.services().settings, scene.services().log);
   GlWindowOptions window;
   const WindowSize opening = windowSize.OpeningSize(options.window, {window.width, window.height});
   window.width = opening.width;
   window.height = opening.height;
   std::string error;
-  const std::unique_ptr<FrameLoop> loop = FrameLoop::Open(options, scene, session, window, error);
+  const std::unique_ptr<FrameLoop> loop =
+      FrameLoop::Open(options, scene, session, window, error, setUp);
   if (!loop) return HostFailed(error);
   for (;;) {
     const Uint64 started = SDL_GetPerformanceCounter();

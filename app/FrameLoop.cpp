@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <future>
 #include <iostream>
 
 #include "app/FrameTimes.h"
@@ -73,7 +74,11 @@ class WindowServices {
 
 std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
                                            PlaySession& session, const GlWindowOptions& window,
-                                           std::string& error) {
+                                           std::string& error, const std::function<void()>& setUp) {
+  // Most of a window's opening is the loading of the GL driver, which needs nothing of the scene:
+  // the scene is built meanwhile. On the way out the future waits for it.
+  std::future<void> built;
+  if (setUp) built = std::async(std::launch::async, setUp);
   std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
   std::string why;
   loop->window_ = GlWindow::Open(window, why);
@@ -86,6 +91,7 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
     error = "cannot draw: " + why;
     return nullptr;
   }
+  if (built.valid()) built.get();
   loop->services_ = std::make_unique<WindowServices>(scene);
   loop->input_ = session.TakesPlayerInput() ? &Input::Of(scene) : nullptr;
   RenderWorld::Of(scene);

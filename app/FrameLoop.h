@@ -6,6 +6,7 @@
 // frame. Per-frame work a host adds (sound held while hidden, the window's size remembered)
 // goes into Step, so that both hosts do it.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,8 +37,11 @@ class FrameLoop {
   };
 
   // Null, with the reason in `error`, when there is no display or nothing to draw with.
+  // `setUp`, when given, builds the scene on a worker while the window opens; the loop touches
+  // the scene only once it is done, and what it throws comes out of Open.
   static std::unique_ptr<FrameLoop> Open(const Options& options, Scene& scene, PlaySession& session,
-                                         const GlWindowOptions& window, std::string& error);
+                                         const GlWindowOptions& window, std::string& error,
+                                         const std::function<void()>& setUp = {});
   ~FrameLoop();
   FrameLoop(const FrameLoop&) = delete;
   FrameLoop& operator=(const FrameLoop&) = delete;
