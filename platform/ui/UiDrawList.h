@@ -11,6 +11,7 @@
 // glyphs of one label are a command of their own (`textOrder`), so that the renderer can keep a
 // glyph's outline and shadow under the other glyphs of the label.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/scene/Math.h"
@@ -55,6 +56,10 @@ struct UiDrawList {
   // the indices before `coveredBefore`.
   bool coversWindow = false;
   std::uint32_t coveredBefore = 0;
+  // Opaque rectangles across the window's width hide the scene above `hiddenAbove` and below
+  // `hiddenBelow` (window pixels): it shows only in the band between.
+  float hiddenAbove = 0.0f;
+  float hiddenBelow = std::numeric_limits<float>::infinity();
 
   void Clear() {
     vertices.clear();
@@ -63,6 +68,8 @@ struct UiDrawList {
     labels = 0;
     coversWindow = false;
     coveredBefore = 0;
+    hiddenAbove = 0.0f;
+    hiddenBelow = std::numeric_limits<float>::infinity();
   }
 };
 

@@ -37,7 +37,7 @@ void UiPainter::NoteCover(std::span<const UiVertex> vertices, std::uint32_t firs
     low = glm::min(low, v.position);
     high = glm::max(high, v.position);
   }
-  if (low.x > 0.0f || low.y > 0.0f || high.x < window_.x || high.y < window_.y) return;
+  if (low.x > 0.0f || high.x < window_.x) return;
   for (const UiVertex& v : vertices)
     if ((v.position.x != low.x && v.position.x != high.x) ||
         (v.position.y != low.y && v.position.y != high.y))
@@ -56,8 +56,14 @@ void UiPainter::NoteCover(std::span<const UiVertex> vertices, std::uint32_t firs
     }
     if (left[0].x == left[1].x || left[0].y == left[1].y) return;
   }
-  list_.coversWindow = true;
-  list_.coveredBefore = firstIndex;
+  // From an edge, or from what opaque rectangles already hide there.
+  if (low.y <= list_.hiddenAbove) list_.hiddenAbove = std::max(list_.hiddenAbove, high.y);
+  if (high.y >= std::min(list_.hiddenBelow, window_.y))
+    list_.hiddenBelow = std::min(list_.hiddenBelow, low.y);
+  if (low.y <= 0.0f && high.y >= window_.y) {
+    list_.coversWindow = true;
+    list_.coveredBefore = firstIndex;
+  }
 }
 
 UiDrawCommand& UiPainter::Current() {

@@ -48,7 +48,8 @@ class UiPainter {
   UiDrawCommand& Current();
   // The current command, or a new one with its clip when that one draws glyphs.
   UiDrawCommand& Shapes();
-  // Notes the triangles just added when they are an opaque rectangle over the whole window.
+  // Notes the triangles just added when they are an opaque rectangle over the whole window, or
+  // across its width from its top or bottom edge (UiDrawList).
   void NoteCover(std::span<const UiVertex> vertices, std::uint32_t firstIndex);
 
   UiDrawList& list_;

@@ -1,5 +1,7 @@
 #include "platform/render/gl/GlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/render/gl/GlApi.h"
@@ -35,11 +37,20 @@ void GlRenderer::Draw(const RenderFrame& frame, const UiDrawList* ui, FontAtlas*
   glClearColor(sky.r, sky.g, sky.b, 1.0f);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  // Under a UI that covers the window opaquely (a shop) the scene would be drawn for nobody.
-  if (frame.environment.hasCamera && !(ui && ui->coversWindow)) {
+  // Under a UI that covers the window opaquely (a shop) the scene would be drawn for nobody; under
+  // opaque bars it is drawn in the band between them.
+  const int top = ui ? static_cast<int>(std::max(ui->hiddenAbove, 0.0f)) : 0;
+  const int bottom =
+      ui ? static_cast<int>(std::ceil(std::min(ui->hiddenBelow, float(height)))) : height;
+  if (frame.environment.hasCamera && !(ui && ui->coversWindow) && top < bottom) {
+    if (top > 0 || bottom < height) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, height - bottom, width, bottom - top);  // rows from the bottom
+    }
     meshes_.Draw(frame, height);
     effects_.Build(frame, font);
     effects_.Draw(frame, fontTexture_, font);
+    glDisable(GL_SCISSOR_TEST);
   }
   meshes_.cache().ReleaseGone();  // also while no camera draws, or buffers of gone meshes pile up
   if (ui && font) ui_.Draw(*ui, *font, fontTexture_, width, height);

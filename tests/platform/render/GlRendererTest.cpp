@@ -257,6 +257,14 @@ TEST_F(GlFixture, UiIsDrawnInWindowPixelsOverTheSceneAndClipped) {
       .AddRect({{0, 0}, {kWidth, kHeight}}, {0, 0, 255, 255});
   Draw(&cover);
   EXPECT_EQ(Distance(At(270, 480), {0, 0, 255, 255}), 0);
+  // Between opaque bars the scene is drawn in the band they leave.
+  UiDrawList bars;
+  UiPainter painter(bars, font.WhiteUv(), Vec2(kWidth, kHeight));
+  painter.AddRect({{0, 0}, {kWidth, 420}}, {0, 0, 255, 255});
+  painter.AddRect({{0, 460}, {kWidth, 500}}, {0, 0, 255, 255});
+  Draw(&bars);
+  EXPECT_LT(Distance(At(270, 440), {0, 0, 0, 255}), 3) << "the box, in the band";
+  EXPECT_EQ(Distance(At(270, 470), {0, 0, 255, 255}), 0);
 }
 
 TEST_F(GlFixture, GlyphOutlinesAndShadowsGoUnderTheirLabelsFillsAndLabelsOverWhatWentBefore) {

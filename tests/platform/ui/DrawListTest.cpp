@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <vector>
 
 #include "platform/ui/Image.h"
@@ -150,6 +151,28 @@ TEST(UiPainterTest, NotesAnOpaqueRectangleOverTheWholeWindowAndWhatItHides) {
     painter.AddQuad(c.rect.min, c.rect.max(), c.uv, c.uv, c.color);
     EXPECT_EQ(list.coversWindow, c.covers);
     EXPECT_EQ(list.coveredBefore, c.covers ? 6u : 0u);
+  }
+  // Bars across the window's width from its edges leave the scene a band between them; a bar
+  // away from the edges, or short of the width, leaves it all.
+  struct Bars {
+    const char* what;
+    std::vector<UiRect> bars;
+    float above, below;
+  };
+  constexpr float kNone = std::numeric_limits<float>::infinity();
+  for (const Bars& c : {
+           Bars{"top and bottom", {{{0, 0}, {540, 125}}, {{0, 495}, {540, 465}}}, 125, 495},
+           {"a top bar below another", {{{0, 0}, {540, 100}}, {{0, 100}, {540, 50}}}, 150, kNone},
+           {"in the middle", {{{0, 300}, {540, 100}}}, 0, kNone},
+           {"short of the width", {{{1, 0}, {539, 100}}}, 0, kNone},
+       }) {
+    SCOPED_TRACE(c.what);
+    UiDrawList list;
+    UiPainter painter(list, white, window);
+    for (const UiRect& bar : c.bars) painter.AddRect(bar, {9, 9, 9, 255});
+    EXPECT_EQ(list.hiddenAbove, c.above);
+    EXPECT_EQ(list.hiddenBelow, c.below);
+    EXPECT_FALSE(list.coversWindow);
   }
   // The two triangles a panel's sprite makes count as well; two that leave a wedge open do not.
   const Color32 ink{9, 9, 9, 255};
