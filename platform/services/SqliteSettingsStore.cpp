@@ -106,6 +106,12 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   if (!row[0].empty() && (row[0] != "table" || row[1] != kExpectedShape))
     return {nullptr, true, "its prefs table has another shape"};
 
+  // A file made just now holds nothing a crash could lose: its switch to the journal mode is
+  // written without the four syncs of a rollback journal (synchronous is NORMAL again below).
+  if ((result = FirstRow(raw, "PRAGMA page_count", row)) != SQLITE_OK) return Failure(raw, result);
+  if (row.at(0) == "0" && (result = sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr,
+                                                 nullptr)) != SQLITE_OK)
+    return Failure(raw, result);
   // Durability: in WAL mode with synchronous=NORMAL a commit has written its pages into the
   // log file (the OS page cache) when it returns, so it survives a crash or kill of the program.
   // Only a power loss or an OS crash may lose the last commits; progress of a casual game does
