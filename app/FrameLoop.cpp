@@ -78,10 +78,12 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
   // Most of a window's opening is the loading of the GL driver, which needs nothing of the scene:
   // the scene is built meanwhile. On the way out the future waits for it.
   std::future<void> built;
-  if (setUp) built = std::async(std::launch::async, setUp);
+  const auto build = [&] {
+    if (setUp) built = std::async(std::launch::async, setUp);
+  };
   std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
   std::string why;
-  loop->window_ = GlWindow::Open(window, why);
+  loop->window_ = GlWindow::Open(window, why, build);
   if (!loop->window_) {
     error = "no display: run with --headless (" + why + ")";
     return nullptr;

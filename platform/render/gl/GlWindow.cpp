@@ -8,7 +8,8 @@
 
 namespace swish {
 
-std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::string& error) {
+std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::string& error,
+                                         const std::function<void()>& videoStarted) {
   const auto fail = [&](const std::string& what) {
     error = what + ": " + SDL_GetError();
     return nullptr;
@@ -22,6 +23,7 @@ std::unique_ptr<GlWindow> GlWindow::Open(const GlWindowOptions& options, std::st
     error = "no X11 or Wayland server found";
     return nullptr;
   }
+  if (videoStarted) videoStarted();
 
   std::unique_ptr<GlWindow> window(new GlWindow());
 #ifdef __EMSCRIPTEN__

@@ -2,6 +2,7 @@
 // GlWindow: an SDL2 window with a current OpenGL 3.3 core context (WebGL 2 in the browser: the
 // page's canvas), the only way this program opens a window. The hosts, the screenshot tests
 // and the draw benchmark use it.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,8 +24,11 @@ struct GlWindowOptions {
 class GlWindow {
  public:
   // Null, with the reason in `error`, when there is no display or no OpenGL 3.3 core context
-  // (WebGL 2).
-  static std::unique_ptr<GlWindow> Open(const GlWindowOptions& options, std::string& error);
+  // (WebGL 2). `videoStarted`, when given, is called once SDL's video is up, before the window
+  // and its context are made (the GL driver loads then): SDL sets the C locale for a moment while
+  // its video starts, so work on other threads that writes or reads numbers may begin only after.
+  static std::unique_ptr<GlWindow> Open(const GlWindowOptions& options, std::string& error,
+                                        const std::function<void()>& videoStarted = {});
   GlWindow(const GlWindow&) = delete;
   GlWindow& operator=(const GlWindow&) = delete;
   ~GlWindow();
