@@ -3,7 +3,7 @@
 // object of the game's Bullet world is mirrored into a bare Bullet world (the same shapes,
 // poses, speeds, masses, surfaces, groups and continuous collision) that then takes the same
 // two fixed steps. Both are timed frame by frame in the one run, so the machine's load falls
-// on both alike. With nets (as the game plays) and without (every net switched off). The game's
+// on both alike; the bare world is set up as the game sets up its own. With nets (as the game plays) and without (every net switched off). The game's
 // time is its physics stage (the physics world, and the cue player's look at the clock). Under
 // callgrind, compare PhysicsWorld::Simulate with MirrorWorld::Step.
 #include <benchmark/benchmark.h>
@@ -33,6 +33,18 @@ double Seconds() {
   const char* asked = std::getenv("SWISHLINE_BENCH_SECONDS");
   return asked ? std::max(1.0, std::atof(asked)) : 120.0;
 }
+
+// Bullet's own world as the game sets it up: without predictive contacts, which the game's world
+// switches off (they take the bounce out of a fast ball's first touch of the rim). With them the
+// bare world would step about a third dearer than the game's, and the game's work around
+// Bullet would look smaller than it is.
+class BareWorld : public btDiscreteDynamicsWorld {
+ public:
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+ protected:
+  void createPredictiveContacts(btScalar) override {}
+};
 
 // A bare Bullet world holding a twin of every collision object of another world.
 class MirrorWorld {
@@ -130,7 +142,7 @@ class MirrorWorld {
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
-  btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+  BareWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
   std::unordered_map<const btCollisionObject*, Twin> twins_;
   long long generation_ = 0;
 };
