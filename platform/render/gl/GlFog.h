@@ -1,14 +1,13 @@
 #pragma once
 // The fog every 3D shader applies, as GLSL to paste into a shader and the uniforms that drive
-// it. Meshes take the visibility per vertex (their triangles are small against the fog's
-// reach); the effects, big quads among them, apply it per fragment.
+// it. Every pass takes the visibility per vertex and hands it on: a software rasteriser pays for
+// each fragment's work, and the scene's triangles are small against the fog's reach.
 #include "platform/render/RenderFrame.h"
 #include "platform/render/gl/GlProgram.h"
 
 namespace swish {
 
-// Declares the fog uniforms, `float FogVisibility(vec3 worldPosition)` (1 clear, 0 all fog)
-// and `vec3 ApplyFog(vec3 colour, vec3 worldPosition)`.
+// Declares the fog uniforms and `float FogVisibility(vec3 worldPosition)` (1 clear, 0 all fog).
 inline constexpr const char* kFogGlsl = R"(
 uniform int uFogMode;      // 0 off, 1 linear, 2 exponential squared
 uniform vec3 uFogColor;
@@ -21,10 +20,6 @@ float FogVisibility(vec3 worldPosition) {
   return uFogMode == 1
       ? clamp((uFogParams.y - d) / max(uFogParams.y - uFogParams.x, 1e-4), 0.0, 1.0)
       : exp(-(uFogParams.z * d) * (uFogParams.z * d));
-}
-
-vec3 ApplyFog(vec3 color, vec3 worldPosition) {
-  return mix(uFogColor, color, FogVisibility(worldPosition));
 }
 )";
 
