@@ -3,9 +3,10 @@
 // object of the game's Bullet world is mirrored into a bare Bullet world (the same shapes,
 // poses, speeds, masses, surfaces, groups and continuous collision) that then takes the same
 // two fixed steps. Both are timed frame by frame in the one run, so the machine's load falls
-// on both alike; the bare world is set up as the game sets up its own. With nets (as the game plays) and without (every net switched off). The game's
-// time is its physics stage (the physics world, and the cue player's look at the clock). Under
-// callgrind, compare PhysicsWorld::Simulate with MirrorWorld::Step.
+// on both alike; the bare world is set up as the game sets up its own. With nets (as the game
+// plays) and without (every net switched off). The game's time is its physics stage (the physics
+// world, and the cue player's look at the clock). Under callgrind, compare PhysicsWorld::Simulate
+// with MirrorWorld::Step.
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
 

@@ -1,5 +1,3 @@
-#include "app/FrameTimes.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FrameTimes.h"
 #include "tests/support/TempDir.h"
 
 namespace swish::testing {
