@@ -71,7 +71,7 @@ Mat4 At(const Vec3& position, const Vec3& scale = Vec3(1.0f)) {
 void AddLimb(MeshLevels& mesh, float bottom, float top, float x, float z, float radius, Slot slot,
              Bone bone) {
   const float length = top - bottom + 2.0f * radius;
-  mesh.Append(MakeCapsule(radius, length, 10, 3), At(Vec3(x, (top + bottom) * 0.5f, z)), slot,
+  mesh.Append(Shape::Capsule(radius, length, 10, 3), At(Vec3(x, (top + bottom) * 0.5f, z)), slot,
               bone);
 }
 
@@ -84,32 +84,33 @@ Mesh BuildBody() {
     const float leg = side * kLegX;
     const Bone shin = left ? kShinL : kShinR;
     const Bone thigh = left ? kThighL : kThighR;
-    mesh.Append(MakeRoundedBox(Vec3(0.13f, 0.09f, 0.27f), 0.035f), At(Vec3(leg, 0.045f, 0.04f)),
+    mesh.Append(Shape::RoundedBox(Vec3(0.13f, 0.09f, 0.27f), 0.035f), At(Vec3(leg, 0.045f, 0.04f)),
                 kShoes, shin);
     AddLimb(mesh, kAnkleHeight + 0.04f, kKneeHeight, leg, 0.0f, 0.062f, kSkin, shin);
     AddLimb(mesh, kKneeHeight, 0.84f, leg, 0.0f, 0.078f, kSkin, thigh);
-    mesh.Append(MakeCylinder(0.095f, 0.2f, 10), At(Vec3(leg, 0.72f, 0.0f)), kClothes, thigh);
+    mesh.Append(Shape::Cylinder(0.095f, 0.2f, 10), At(Vec3(leg, 0.72f, 0.0f)), kClothes, thigh);
 
     const float arm = side * kShoulderX;
     const Bone upper = left ? kUpperArmL : kUpperArmR;
     const Bone fore = left ? kForearmL : kForearmR;
     AddLimb(mesh, kElbowHeight, kShoulderHeight, arm, 0.0f, 0.054f, kSkin, upper);
-    mesh.Append(MakeCapsule(0.07f, 0.2f, 10, 3), At(Vec3(arm, kShoulderHeight - 0.06f, 0.0f)),
+    mesh.Append(Shape::Capsule(0.07f, 0.2f, 10, 3), At(Vec3(arm, kShoulderHeight - 0.06f, 0.0f)),
                 kClothes, upper);
     AddLimb(mesh, kWristHeight, kElbowHeight, arm, 0.0f, 0.048f, kSkin, fore);
-    mesh.Append(MakeSphere(0.062f, 8, 6), At(Vec3(arm, kWristHeight - 0.04f, 0.0f)), kSkin, fore);
+    mesh.Append(Shape::Sphere(0.062f, 8, 6), At(Vec3(arm, kWristHeight - 0.04f, 0.0f)), kSkin,
+                fore);
   }
-  mesh.Append(MakeRoundedBox(Vec3(0.4f, 0.24f, 0.25f), 0.07f), At(Vec3(0.0f, 0.86f, 0.0f)),
+  mesh.Append(Shape::RoundedBox(Vec3(0.4f, 0.24f, 0.25f), 0.07f), At(Vec3(0.0f, 0.86f, 0.0f)),
               kClothes, kHips);
-  mesh.Append(MakeRoundedBox(Vec3(0.46f, 0.52f, 0.26f), 0.09f), At(Vec3(0.0f, 1.2f, 0.0f)),
+  mesh.Append(Shape::RoundedBox(Vec3(0.46f, 0.52f, 0.26f), 0.09f), At(Vec3(0.0f, 1.2f, 0.0f)),
               kClothes, kSpine);
   AddLimb(mesh, 1.42f, 1.5f, 0.0f, 0.0f, 0.05f, kSkin, kSpine);
-  mesh.Append(MakeSphere(0.14f, 12, 8), At(Vec3(0.0f, 1.6f, 0.0f)), kSkin, kHead);
-  mesh.Append(MakeSphere(0.03f, 6, 4), At(Vec3(0.0f, 1.59f, 0.14f)), kSkin, kHead);  // the nose
+  mesh.Append(Shape::Sphere(0.14f, 12, 8), At(Vec3(0.0f, 1.6f, 0.0f)), kSkin, kHead);
+  mesh.Append(Shape::Sphere(0.03f, 6, 4), At(Vec3(0.0f, 1.59f, 0.14f)), kSkin, kHead);  // the nose
   // A cap in the outfit's colour, its peak forward: it shows which way the figure faces.
-  mesh.Append(MakeSphere(0.146f, 12, 6), At(Vec3(0.0f, 1.65f, -0.01f), Vec3(1.0f, 0.62f, 1.0f)),
+  mesh.Append(Shape::Sphere(0.146f, 12, 6), At(Vec3(0.0f, 1.65f, -0.01f), Vec3(1.0f, 0.62f, 1.0f)),
               kClothes, kHead);
-  mesh.Append(MakeRoundedBox(Vec3(0.2f, 0.025f, 0.12f), 0.01f), At(Vec3(0.0f, 1.66f, 0.16f)),
+  mesh.Append(Shape::RoundedBox(Vec3(0.2f, 0.025f, 0.12f), 0.01f), At(Vec3(0.0f, 1.66f, 0.16f)),
               kClothes, kHead);
   return mesh.Finish();
 }

@@ -115,32 +115,35 @@ struct BasketLooks {
 
     MeshKit poleKit;
     const float boardY = kRimHeight + kBoardCentreY;
-    poleKit.Add(MakeCylinder(kPoleRadius, kPoleTop, 10), Vec3(0, kPoleTop * 0.5f, kPoleZ), steel);
-    poleKit.Add(MakeRoundedBox(Vec3(0.7f, 0.22f, 0.7f), 0.06f, 1), Vec3(0, 0.11f, kPoleZ), steel);
-    poleKit.Add(MakeBox(Vec3(0.12f, 0.12f, kPoleZ - kBoardZ)),
+    poleKit.Add(Shape::Cylinder(kPoleRadius, kPoleTop, 10), Vec3(0, kPoleTop * 0.5f, kPoleZ),
+                steel);
+    poleKit.Add(Shape::RoundedBox(Vec3(0.7f, 0.22f, 0.7f), 0.06f, 1), Vec3(0, 0.11f, kPoleZ),
+                steel);
+    poleKit.Add(Shape::Box(Vec3(0.12f, 0.12f, kPoleZ - kBoardZ)),
                 Vec3(0, boardY, (kPoleZ + kBoardZ) * 0.5f), steel);
     pole = poleKit.Finish();
 
     // Centred on the board; the red frame and the square over the rim on its face.
     MeshKit boardKit;
-    boardKit.Add(MakeRoundedBox(kBoardSize, 0.03f, 1), Vec3(0.0f), white);
+    boardKit.Add(Shape::RoundedBox(kBoardSize, 0.03f, 1), Vec3(0.0f), white);
     const float front = -kBoardSize.z * 0.5f - 0.006f;
     const Vec2 outer(kBoardSize.x - 0.12f, kBoardSize.y - 0.12f);
     const Vec2 square(0.62f, 0.46f);
     const float squareY = -kBoardCentreY + square.y * 0.5f + 0.05f;
     constexpr float kLine = 0.05f;
     for (float s : {-0.5f, 0.5f}) {
-      boardKit.Add(MakeBox(Vec3(outer.x, kLine, 0.01f)), Vec3(0, s * outer.y, front), red);
-      boardKit.Add(MakeBox(Vec3(kLine, outer.y, 0.01f)), Vec3(s * outer.x, 0, front), red);
-      boardKit.Add(MakeBox(Vec3(square.x, kLine, 0.01f)), Vec3(0, squareY + s * square.y, front),
+      boardKit.Add(Shape::Box(Vec3(outer.x, kLine, 0.01f)), Vec3(0, s * outer.y, front), red);
+      boardKit.Add(Shape::Box(Vec3(kLine, outer.y, 0.01f)), Vec3(s * outer.x, 0, front), red);
+      boardKit.Add(Shape::Box(Vec3(square.x, kLine, 0.01f)), Vec3(0, squareY + s * square.y, front),
                    red);
-      boardKit.Add(MakeBox(Vec3(kLine, square.y, 0.01f)), Vec3(s * square.x, squareY, front), red);
+      boardKit.Add(Shape::Box(Vec3(kLine, square.y, 0.01f)), Vec3(s * square.x, squareY, front),
+                   red);
     }
     board = boardKit.Finish();
 
     MeshKit rimKit;
-    rimKit.Add(MakeTorus(kRimRadius, kRimTubeRadius, 24, 6), Vec3(0.0f), orange);
-    rimKit.Add(MakeBox(Vec3(0.14f, 0.04f, kBoardGap + 0.04f)),
+    rimKit.Add(Shape::Torus(kRimRadius, kRimTubeRadius, 24, 6), Vec3(0.0f), orange);
+    rimKit.Add(Shape::Box(Vec3(0.14f, 0.04f, kBoardGap + 0.04f)),
                Vec3(0, 0, kRimRadius + kRimTubeRadius + kBoardGap * 0.5f), orange);
     rim = rimKit.Finish();
     motion = MotionController();
@@ -152,17 +155,17 @@ struct BasketLooks {
     auto makeRotor = [&](const RotorShape& shape) {
       Rotor rotor;
       MeshKit post;
-      post.Add(MakeCylinder(0.09f, shape.pivot.y, 10),
+      post.Add(Shape::Cylinder(0.09f, shape.pivot.y, 10),
                Vec3(shape.pivot.x, shape.pivot.y * 0.5f, shape.pivot.z), steel);
-      post.Add(MakeRoundedBox(Vec3(0.6f, 0.16f, 0.6f), 0.05f, 1),
+      post.Add(Shape::RoundedBox(Vec3(0.6f, 0.16f, 0.6f), 0.05f, 1),
                Vec3(shape.pivot.x, 0.08f, shape.pivot.z), steel);
       rotor.post = post.Finish();
       MeshKit arms;
       const float length = shape.armLength * static_cast<float>(shape.arms);
       const float centre = shape.arms == 1 ? -shape.armLength * 0.5f : 0.0f;
-      arms.Add(MakeRoundedBox(Vec3(length, shape.armSection.y, shape.armSection.z), 0.05f, 1),
+      arms.Add(Shape::RoundedBox(Vec3(length, shape.armSection.y, shape.armSection.z), 0.05f, 1),
                Vec3(centre, 0, 0), stripes);
-      arms.Add(MakeSphere(0.2f, 10, 6), Vec3(0.0f), yellow);
+      arms.Add(Shape::Sphere(0.2f, 10, 6), Vec3(0.0f), yellow);
       rotor.arms = arms.Finish();
       rotor.turning = TurningController(shape.turnSeconds);
       return rotor;

@@ -96,9 +96,9 @@ std::shared_ptr<const EnvironmentLooks> BeachScenery(const BeachPaints& paint) {
     }
     if (k % 3 == 0)
       props::LifeguardTower(kit, Vec3(-11.0f, -0.05f, z), paint.wood, paint.cabin, paint.roof);
-    kit.Add(MakeSphere(9.0f + 4.0f * Scatter(k, 7), 10, 6),
+    kit.Add(Shape::Sphere(9.0f + 4.0f * Scatter(k, 7), 10, 6),
             Vec3(38.0f + 10.0f * Scatter(k, 8), -5.0f, z), paint.dune);
-    kit.Add(MakeCone(0.6f, 1.2f, 5), Vec3(30.0f + 6.0f * Scatter(k, 9), 0.5f, z + 4.0f),
+    kit.Add(Shape::Cone(0.6f, 1.2f, 5), Vec3(30.0f + 6.0f * Scatter(k, 9), 0.5f, z + 4.0f),
             paint.grass);
   }
   auto looks = std::make_shared<EnvironmentLooks>();

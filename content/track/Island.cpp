@@ -61,17 +61,18 @@ SegmentLooks IslandSegment(const IslandPaints& paint, int set, int variant) {
     for (float s : {-1.0f, 1.0f}) {
       MeshKit& side = s < 0 ? left : right;
       for (float z = kSegmentStart + 2.0f; z < kSegmentEnd; z += 4.0f) {
-        side.Add(MakeCylinder(0.12f, 1.6f, 6), Vec3(s * 5.6f, 0.0f, z), paint.wood);
-        side.Add(MakeCylinder(0.1f, 1.0f, 6), Vec3(s * 5.6f, kFloorTop + 0.5f, z), paint.wood);
+        side.Add(Shape::Cylinder(0.12f, 1.6f, 6), Vec3(s * 5.6f, 0.0f, z), paint.wood);
+        side.Add(Shape::Cylinder(0.1f, 1.0f, 6), Vec3(s * 5.6f, kFloorTop + 0.5f, z), paint.wood);
       }
       side.AddBlock(Vec3(s * 5.6f, kFloorTop + 0.85f, kMidZ), Vec3(0.07f, 0.07f, kSegmentLength),
                     paint.rope);
     }
     const float torchZ = variant == 0 ? 6.0f : 18.0f;
     for (float s : {-1.0f, 1.0f}) {
-      details.Add(MakeCylinder(0.06f, 1.8f, 6), Vec3(s * 5.9f, kFloorTop + 0.9f, torchZ),
+      details.Add(Shape::Cylinder(0.06f, 1.8f, 6), Vec3(s * 5.9f, kFloorTop + 0.9f, torchZ),
                   paint.wood);
-      details.Add(MakeSphere(0.16f, 6, 4), Vec3(s * 5.9f, kFloorTop + 1.9f, torchZ), paint.torch);
+      details.Add(Shape::Sphere(0.16f, 6, 4), Vec3(s * 5.9f, kFloorTop + 1.9f, torchZ),
+                  paint.torch);
     }
     if (variant == 1) props::Hut(details, Vec3(-9.5f, -0.2f, 22.0f), paint.wood, paint.thatch);
   }
@@ -93,7 +94,7 @@ std::shared_ptr<const EnvironmentLooks> IslandScenery(const IslandPaints& paint)
       const float s = static_cast<float>(side);
       const float x = s * (16.0f + 10.0f * Scatter(k, side, 2));
       const float radius = 4.0f + 3.0f * Scatter(k, side, 3);
-      kit.Add(MakeCylinder(radius, 0.8f, 10), Vec3(x, -0.4f, z), paint.sand);
+      kit.Add(Shape::Cylinder(radius, 0.8f, 10), Vec3(x, -0.4f, z), paint.sand);
       props::Palm(kit, Vec3(x + 1.0f, 0.0f, z - 1.0f), 5.0f + 3.0f * Scatter(k, side, 4),
                   paint.trunk, paint.leaves);
       if ((k + side) % 3 == 0)
@@ -102,7 +103,7 @@ std::shared_ptr<const EnvironmentLooks> IslandScenery(const IslandPaints& paint)
         props::Palm(kit, Vec3(x - 1.5f, 0.0f, z + 1.5f), 4.0f, paint.trunk, paint.leaves);
       if (k % 2 == 0)
         kit.Add(
-            MakeCone(14.0f + 6.0f * Scatter(k, side, 5), 12.0f + 10.0f * Scatter(k, side, 6), 8),
+            Shape::Cone(14.0f + 6.0f * Scatter(k, side, 5), 12.0f + 10.0f * Scatter(k, side, 6), 8),
             Vec3(s * (60.0f + 20.0f * Scatter(k, side, 7)), 5.0f, z), paint.hill);
     }
   }

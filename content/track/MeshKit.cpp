@@ -19,13 +19,13 @@ const std::vector<float> kStandInBudgets{0.1f, 0.3f, 1.0f};
 
 MeshKit::MeshKit() : mesh_(kStandInBudgets) {}
 
-void MeshKit::Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) {
+void MeshKit::Add(const Shape& part, const Mat4& where, const std::shared_ptr<Material>& material) {
   auto slot = std::find(materials_.begin(), materials_.end(), material);
   if (slot == materials_.end()) slot = materials_.insert(materials_.end(), material);
   mesh_.Append(part, where, static_cast<std::size_t>(slot - materials_.begin()));
 }
 
-void ShapeSink::Add(const Mesh& part, const Vec3& at, const std::shared_ptr<Material>& material,
+void ShapeSink::Add(const Shape& part, const Vec3& at, const std::shared_ptr<Material>& material,
                     float yawDegrees) {
   Mat4 where = glm::translate(Mat4(1.0f), at);
   if (yawDegrees != 0.0f) where = glm::rotate(where, glm::radians(yawDegrees), Vec3(0, 1, 0));
@@ -34,7 +34,7 @@ void ShapeSink::Add(const Mesh& part, const Vec3& at, const std::shared_ptr<Mate
 
 void ShapeSink::AddBlock(const Vec3& base, const Vec3& size,
                          const std::shared_ptr<Material>& material) {
-  Add(MakeBox(size), base + Vec3(0.0f, size.y * 0.5f, 0.0f), material);
+  Add(Shape::Box(size), base + Vec3(0.0f, size.y * 0.5f, 0.0f), material);
 }
 
 void ShapeSink::AddGround(const Vec3& top, const Vec2& size,
@@ -42,7 +42,7 @@ void ShapeSink::AddGround(const Vec3& top, const Vec2& size,
   const int across = std::max(1, static_cast<int>(std::ceil(size.x / tile)));
   const int along = std::max(1, static_cast<int>(std::ceil(size.y / tile)));
   const Vec2 step(size.x / static_cast<float>(across), size.y / static_cast<float>(along));
-  const Mesh piece = MakePlane(step.x, step.y);
+  const Shape piece = Shape::Plane(step.x, step.y);
   for (int i = 0; i < across; ++i)
     for (int k = 0; k < along; ++k)
       Add(piece,
@@ -59,7 +59,7 @@ GameObject& AddLook(Scene& scene, std::string name, Transform* parent, const Vec
                     const KitLook& look) {
   GameObject& object = scene.CreateGameObject(std::move(name), parent);
   object.transform().SetLocalPosition(localPosition);
-  if (!look.mesh || look.mesh->positions.empty()) return object;  // a place with nothing drawn
+  if (!look.mesh || look.mesh->VertexCount() == 0) return object;  // a place with nothing drawn
   auto& renderer = object.AddComponent<MeshRenderer>();
   renderer.setup.mesh = look.mesh;
   renderer.setup.materials = look.materials;
@@ -91,7 +91,7 @@ MeshKit& StretchedKit::SquareAt(float x, float z) {
   return squares_[{cell(z), cell(x)}];
 }
 
-void StretchedKit::Add(const Mesh& part, const Mat4& where,
+void StretchedKit::Add(const Shape& part, const Mat4& where,
                        const std::shared_ptr<Material>& material) {
   SquareAt(where[3].x, where[3].z).Add(part, where, material);
 }

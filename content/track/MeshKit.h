@@ -13,6 +13,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshLevels.h"
+#include "platform/render/MeshShapes.h"
 #include "platform/scene/Math.h"
 
 namespace swish {
@@ -32,10 +33,10 @@ class ShapeSink {
  public:
   virtual ~ShapeSink() = default;
   // Adds `part`, moved by `where`, drawn with `material`.
-  virtual void Add(const Mesh& part, const Mat4& where,
+  virtual void Add(const Shape& part, const Mat4& where,
                    const std::shared_ptr<Material>& material) = 0;
   // The same, moved to `at` and turned `yawDegrees` about the vertical axis.
-  void Add(const Mesh& part, const Vec3& at, const std::shared_ptr<Material>& material,
+  void Add(const Shape& part, const Vec3& at, const std::shared_ptr<Material>& material,
            float yawDegrees = 0.0f);
   // A box standing on `base` (the middle of its bottom face).
   void AddBlock(const Vec3& base, const Vec3& size, const std::shared_ptr<Material>& material);
@@ -50,7 +51,8 @@ class MeshKit : public ShapeSink {
  public:
   MeshKit();
   using ShapeSink::Add;
-  void Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) override;
+  void Add(const Shape& part, const Mat4& where,
+           const std::shared_ptr<Material>& material) override;
 
   bool empty() const { return mesh_.empty(); }
   KitLook Finish() const;
@@ -84,7 +86,8 @@ class StretchedKit : public ShapeSink {
   explicit StretchedKit(float stretchLength) : length_(stretchLength) {}
   using ShapeSink::Add;
   // Adds `part` to the square that holds the point it is moved to.
-  void Add(const Mesh& part, const Mat4& where, const std::shared_ptr<Material>& material) override;
+  void Add(const Shape& part, const Mat4& where,
+           const std::shared_ptr<Material>& material) override;
   std::vector<KitLook> Finish() const;
 
  private:

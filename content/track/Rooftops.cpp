@@ -64,12 +64,13 @@ SegmentLooks RoofSegment(const RoofPaints& paint, int set, int variant) {
     // Skylights and rows of solar panels beside the lanes.
     for (float z = kSegmentStart + 3.0f; z < kSegmentEnd - 2.0f; z += 7.0f) {
       const float s = (static_cast<int>(z) / 7 + variant) % 2 == 0 ? -1.0f : 1.0f;
-      details.Add(MakeBox(Vec3(1.4f, 0.1f, 2.4f)), Vec3(s * 6.4f, top + 0.7f, z), paint.solar, 0);
+      details.Add(Shape::Box(Vec3(1.4f, 0.1f, 2.4f)), Vec3(s * 6.4f, top + 0.7f, z), paint.solar,
+                  0);
       details.AddBlock(Vec3(s * 6.4f, top, z), Vec3(0.1f, 0.65f, 0.1f), paint.metal);
       details.AddBlock(Vec3(-s * 6.4f, top, z + 3.0f), Vec3(1.2f, 0.35f, 1.2f), paint.glass);
     }
     props::Antenna(details, Vec3(variant == 0 ? 6.6f : -6.6f, top, 14.0f), 9.0f, paint.metal);
-    details.Add(MakeSphere(0.14f, 6, 4), Vec3(variant == 0 ? 6.6f : -6.6f, top + 9.1f, 14.0f),
+    details.Add(Shape::Sphere(0.14f, 6, 4), Vec3(variant == 0 ? 6.6f : -6.6f, top + 9.1f, 14.0f),
                 paint.redLight);
   }
   return {floor.Finish(), markings.Finish(), left.Finish(), right.Finish(), details.Finish()};

@@ -4,7 +4,7 @@ namespace swish {
 
 std::size_t Mesh::TriangleCount() const {
   std::size_t count = 0;
-  for (const auto& indices : subMeshes) count += indices.size() / 3;
+  for (std::size_t i = 0; i < SubMeshCount(); ++i) count += IndexCount(i) / 3;
   return count;
 }
 

@@ -3,6 +3,7 @@
 // slot of the renderer. Triangles wind counter-clockwise around their outward normal:
 // (b - a) x (c - a) points out of the surface.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,7 +31,20 @@ struct Mesh {
   };
   Coarser coarser;
 
-  std::size_t VertexCount() const { return positions.size(); }
+  // A mesh made only when it is drawn (MeshLevels): its arrays above stay empty, the renderer
+  // has `recipe` make them (coarser left out) at each upload and lets them go once the GPU holds
+  // them, so a run without a window meshes nothing and a window keeps no second copy. What is
+  // read before the arrays exist is kept beside the recipe.
+  std::function<Mesh()> recipe;
+  std::size_t recipeVertices = 0;
+  std::vector<std::size_t> recipeIndices;  // per submesh
+
+  // Whether the arrays are here or made by the recipe.
+  std::size_t VertexCount() const { return recipe ? recipeVertices : positions.size(); }
+  std::size_t SubMeshCount() const { return recipe ? recipeIndices.size() : subMeshes.size(); }
+  std::size_t IndexCount(std::size_t subMesh) const {
+    return recipe ? recipeIndices[subMesh] : subMeshes[subMesh].size();
+  }
   std::size_t TriangleCount() const;
 
   // Adds `part`, moved by `transform`, to submesh `subMesh` (created if missing), its vertices

@@ -6,10 +6,15 @@
 // third of the budget wide) is left out of that level altogether. Finish links the levels into one
 // chain; each link's error is what the level adds to the one before, so the errors summed along the
 // chain bound every level's straying.
+//
+// The levels are planned here and made when drawn: each keeps its parts as shapes and
+// transforms (Mesh::recipe), not as vertices.
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/Mesh.h"
+#include "platform/render/MeshShapes.h"
 
 namespace swish {
 
@@ -21,18 +26,35 @@ class MeshLevels {
   explicit MeshLevels(std::vector<float> budgets);
 
   // Adds `part`, moved by `transform`, to submesh `subMesh` of every level, as Mesh::Append.
-  void Append(const Mesh& part, const Mat4& transform, std::size_t subMesh = 0,
+  void Append(const Shape& part, const Mat4& transform, std::size_t subMesh = 0,
               std::uint8_t bone = 0);
 
-  bool empty() const { return levels_.front().positions.empty(); }
-  // The full mesh with its chain of stand-ins. A level that saves no triangles on the one
-  // before it is left out, and every level keeps the full mesh's submeshes (some may be empty).
+  bool empty() const { return parts_.empty(); }
+  // The full mesh with its chain of stand-ins, each made when first drawn. A level that saves no
+  // triangles on the one before it is left out, and every level keeps the full mesh's
+  // submeshes (some may be empty).
   Mesh Finish() const;
 
+  // A part as every level takes it: how many steps down the shape's own chain of stand-ins, or
+  // left out.
+  static constexpr std::int8_t kLeftOut = -1;
+  struct Part {
+    Shape shape;
+    Mat4 transform;
+    std::uint32_t subMesh;
+    std::uint8_t bone;
+  };
+
  private:
+  struct Level {
+    std::vector<std::int8_t> steps;    // per part
+    std::vector<std::size_t> indices;  // per submesh
+    std::size_t vertices = 0;
+    float error = 0.0f;  // how far its surface may stray from the full mesh's
+  };
   std::vector<float> budgets_;
-  std::vector<Mesh> levels_;
-  std::vector<float> errors_;  // per level: how far its surface may stray from the full mesh's
+  std::vector<Part> parts_;
+  std::vector<Level> levels_;
 };
 
 }  // namespace swish

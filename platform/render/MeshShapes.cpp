@@ -324,4 +324,26 @@ Mesh MakePlane(float width, float depth) {
   return mesh;
 }
 
+Mesh Shape::Make() const {
+  switch (kind) {
+    case Kind::Box:
+      return MakeBox(size);
+    case Kind::RoundedBox:
+      return MakeRoundedBox(size, radius, segments);
+    case Kind::Sphere:
+      return MakeSphere(radius, segments, rings);
+    case Kind::Cylinder:
+      return MakeCylinder(radius, length, segments);
+    case Kind::Capsule:
+      return MakeCapsule(radius, length, segments, rings);
+    case Kind::Cone:
+      return MakeCone(radius, length, segments);
+    case Kind::Torus:
+      return MakeTorus(radius, length, segments, rings);
+    case Kind::Plane:
+      return MakePlane(size.x, size.z);
+  }
+  return {};
+}
+
 }  // namespace swish

@@ -24,9 +24,9 @@ void GatherMeshes(const RenderWorld& world, RenderFrame& frame) {
     renderer->AppendSkinMatrices(frame.skinMatrices);
     const auto boneCount = static_cast<std::uint32_t>(frame.skinMatrices.size()) - firstBone;
     const Mat4 model = renderer->transform().LocalToWorld();
-    const auto& subMeshes = renderer->setup.mesh->subMeshes;
-    for (std::size_t i = 0; i < subMeshes.size(); ++i) {
-      if (subMeshes[i].empty()) continue;
+    const Mesh& mesh = *renderer->setup.mesh;
+    for (std::size_t i = 0; i < mesh.SubMeshCount(); ++i) {
+      if (mesh.IndexCount(i) == 0) continue;
       frame.meshes.push_back(
           {renderer->setup.mesh, i, renderer->MaterialForSubMesh(i), model, firstBone, boneCount});
     }

@@ -18,7 +18,8 @@ TEST(FigureModelTest, OneSkinnedMeshWithShoesSkinAndClothesSlots) {
   SceneFixture fx;
   const FigureLook look = Look();
   const FigureParts figure = BuildFigure(fx.scene, "Figure", nullptr, look);
-  const Mesh& mesh = *figure.mesh->setup.mesh;
+  ASSERT_TRUE(figure.mesh->setup.mesh->recipe) << "made when first drawn";
+  const Mesh mesh = figure.mesh->setup.mesh->recipe();
   ASSERT_EQ(mesh.subMeshes.size(), 3u);
   for (const auto& part : mesh.subMeshes) EXPECT_FALSE(part.empty());
   EXPECT_EQ(figure.mesh->materials(), (MaterialList{look.shoes, look.body, look.clothes}));

@@ -50,7 +50,10 @@ const GpuMesh& GlMeshCache::Get(const std::shared_ptr<const Mesh>& mesh) {
     it = entries_.end();
   }
   if (it == entries_.end()) {
-    it = entries_.emplace(mesh.get(), Entry{mesh, Upload(*mesh)}).first;
+    // A mesh made when drawn is made for this upload and let go after it: the GPU's copy is
+    // the only one kept, and a second cache (another renderer) has the recipe make it again.
+    GpuMesh gpu = mesh->recipe ? Upload(mesh->recipe()) : Upload(*mesh);
+    it = entries_.emplace(mesh.get(), Entry{mesh, std::move(gpu)}).first;
     bytes_ += it->second.gpu.bytes;
   }
   return it->second.gpu;

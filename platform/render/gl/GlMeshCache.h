@@ -1,6 +1,7 @@
 #pragma once
 // GlMeshCache: each Mesh's vertex and index buffers on the GPU, uploaded on first draw and
-// released once the mesh itself is gone. Meshes are not changed after they are first drawn.
+// released once the mesh itself is gone. Meshes are not changed after they are first drawn. A
+// mesh with a recipe (Mesh::recipe) is made here, for the upload only.
 #include <memory>
 #include <unordered_map>
 #include <vector>

@@ -213,7 +213,7 @@ const GpuMesh* GlMeshPass::Pick(const RenderFrame& frame, const MeshDraw& draw) 
   for (const Mesh* mesh = draw.mesh.get(); mesh->coarser.mesh; mesh = mesh->coarser.mesh.get()) {
     error += mesh->coarser.error;
     if (error * pixelsPerUnit >= allowedPixels ||
-        draw.subMesh >= mesh->coarser.mesh->subMeshes.size())
+        draw.subMesh >= mesh->coarser.mesh->SubMeshCount())
       break;
     gpu = &cache_.Get(mesh->coarser.mesh);
   }

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "app/BoxGlyphFont.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DirectionalLight.h"
 #include "platform/render/LineRenderer.h"
+#include "platform/render/MeshLevels.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MeshShapes.h"
 #include "platform/render/ParticleSystem.h"
@@ -129,6 +131,36 @@ TEST_F(GlFixture, MeshesOutOfViewAreSkippedAndFarOnesDrawnWithTheirStandIns) {
   EXPECT_EQ(counts.coarser, 1);
   // 1 unit at distance d is 480 / (d tan 30) pixels: the far ball is 21 pixels below centre.
   EXPECT_LT(Distance(At(kWidth / 2, kHeight / 2 + 21), red), 3);
+}
+
+// A mesh made when first drawn keeps none of its arrays, draws as the same mesh made up front,
+// and is made again for a renderer that starts afresh (as after a lost context).
+TEST_F(GlFixture, MeshesMadeWhenDrawnLookAsMadeUpFrontAndAreMadeAgainForANewRenderer) {
+  if (!window) return;
+  MeshLevels levels({0.1f});
+  levels.Append(Shape::Sphere(0.5f), glm::translate(Mat4(1.0f), Vec3(-0.4f, 0.0f, 0.0f)));
+  levels.Append(Shape::RoundedBox(Vec3(0.6f), 0.1f), glm::translate(Mat4(1.0f), Vec3(0.5f, 0, 0)),
+                1);
+  const auto lazy = std::make_shared<const Mesh>(levels.Finish());
+  ASSERT_TRUE(lazy->recipe);
+  GameObject& kit = AddBox(Vec3(0, 0, 4), 1.0f, {220, 30, 30, 255});
+  auto& drawn = *kit.GetComponent<MeshRenderer>();
+  drawn.SetMaterials(
+      {MakeMaterial("ball", {220, 30, 30, 255}), MakeMaterial("block", {40, 60, 200, 255})});
+  fx.scene.Start();
+  drawn.setup.mesh = std::make_shared<const Mesh>(lazy->recipe());
+  Draw();
+  const std::vector<std::uint8_t> upFront = pixels;
+  // The ball is 83 pixels left of the centre, the block 104 right of it.
+  ASSERT_GT(Distance(At(kWidth / 2 - 83, kHeight / 2), kSky), 60);
+  ASSERT_GT(Distance(At(kWidth / 2 + 104, kHeight / 2), kSky), 60);
+  drawn.setup.mesh = lazy;
+  Draw();
+  EXPECT_TRUE(pixels == upFront);
+  EXPECT_TRUE(lazy->positions.empty() && lazy->subMeshes.empty()) << "nothing kept once drawn";
+  renderer = std::make_unique<GlRenderer>();
+  Draw();
+  EXPECT_TRUE(pixels == upFront);
 }
 
 // Indices take two bytes where they can; a mesh with more vertices than two bytes can name
