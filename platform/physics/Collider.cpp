@@ -46,22 +46,31 @@ void Collider::RebuildParts(const Vec3& scale) {
 }
 
 void Collider::SyncStandalone(PhysicsWorld& world) {
+  // Most colliders stand still: while the world version reads as when the collider was last
+  // placed, its pose and scale are those it was placed and built at.
+  if (inWorld_ && transform().WorldVersion() == placedVersion_ && !SetupChangedSinceBuild()) return;
+  PlaceStandalone(world);
+}
+
+void Collider::PlaceStandalone(PhysicsWorld& world) {
   const Transform& t = transform();
+  const std::uint64_t version = t.WorldVersion();
   const Vec3 scale = t.LossyScale();
   if (!object_ || PartsStale(scale)) {
     LeaveWorld();
     RebuildParts(scale);
     BuildObject();
   }
-  // Most colliders stand still: their transforms keep their world pose between changes.
   const Vec3 position = t.Position();
   const Quat rotation = t.Rotation();
   if (!inWorld_ || position != placedPosition_ || rotation != placedRotation_) {
     const btTransform pose = ToBullet(position, rotation);
     object_->setWorldTransform(compound_ ? pose : pose * parts_.front().pose);
+    boxKept_ = false;
     placedPosition_ = position;
     placedRotation_ = rotation;
   }
+  placedVersion_ = version;
   if (!inWorld_) {
     namespace group = collision_group;
     const bool trigger = isTrigger();
@@ -73,6 +82,7 @@ void Collider::SyncStandalone(PhysicsWorld& world) {
 }
 
 void Collider::BuildObject() {
+  boxKept_ = false;
   compound_.reset();
   object_ = std::make_unique<btCollisionObject>();
   if (parts_.size() == 1) {
@@ -87,6 +97,18 @@ void Collider::BuildObject() {
   ApplySurface(*object_);
   object_->setUserPointer(this);
   object_->setUserIndex(static_cast<int>(PhysicsOwnerKind::Collider));
+}
+
+void Collider::WorldBox(Vec3& low, Vec3& high) const {
+  if (!boxKept_) {
+    btVector3 l, h;
+    object_->getCollisionShape()->getAabb(object_->getWorldTransform(), l, h);
+    boxLow_ = ToVec3(l);
+    boxHigh_ = ToVec3(h);
+    boxKept_ = true;
+  }
+  low = boxLow_;
+  high = boxHigh_;
 }
 
 void Collider::ApplySurface(btCollisionObject& object) const {

@@ -74,6 +74,10 @@ class Collider : public Component {
   void RebuildParts(const Vec3& scale);
   // For a collider that stands alone: its own collision object, at its transform, in the world.
   void SyncStandalone(PhysicsWorld& world);
+  void PlaceStandalone(PhysicsWorld& world);
+  // The standalone object's box in the world, as Bullet's shape bounds it at its pose; kept
+  // until the object is built again or moves.
+  void WorldBox(Vec3& low, Vec3& high) const;
   void BuildObject();
   void ApplySurface(btCollisionObject& object) const;
   // Takes the standalone object out of the world now.
@@ -81,6 +85,7 @@ class Collider : public Component {
 
   PhysicsWorld* world_ = nullptr;  // set while registered
   Rigidbody* stepBody_ = nullptr;  // attachedRigidbody() as of this physics step
+  bool stepBodyKnown_ = false;     // stepBody_ was found since the collider joined the world
   std::vector<ColliderPart> parts_;
   bool partsBuilt_ = false;
   Vec3 builtScale_{1.0f};
@@ -90,6 +95,9 @@ class Collider : public Component {
   bool inWorld_ = false;
   Vec3 placedPosition_{0.0f};
   Quat placedRotation_ = IdentityRotation();
+  std::uint64_t placedVersion_ = 0;  // the transform's world version when last placed
+  mutable bool boxKept_ = false;
+  mutable Vec3 boxLow_{0.0f}, boxHigh_{0.0f};
   // The body this collider is built into, if any.
   Rigidbody* partOf_ = nullptr;
 };

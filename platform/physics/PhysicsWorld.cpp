@@ -146,7 +146,10 @@ void PhysicsWorld::SetGravity(const Vec3& gravity) {
   bullet_->world.setGravity(ToBullet(gravity));
 }
 
-void PhysicsWorld::Register(Collider& collider) { colliders_.push_back(&collider); }
+void PhysicsWorld::Register(Collider& collider) {
+  colliders_.push_back(&collider);
+  collider.stepBodyKnown_ = false;
+}
 
 void PhysicsWorld::Unregister(Collider& collider) {
   EraseOne(colliders_, &collider);
@@ -223,6 +226,9 @@ bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
 }
 
 void PhysicsWorld::SyncToTransforms() {
+  // Each collider's body is found again only when the live bodies or the hierarchy changed (or
+  // the collider is new): in between, a walk up its parents finds what it found before.
+  const bool bodiesMoved = bodiesChanged_ || Transform::HierarchyVersion() != bodiesFoundAt_;
   if (bodiesChanged_) {
     bodyOf_.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -231,14 +237,18 @@ void PhysicsWorld::SyncToTransforms() {
     }
     bodiesChanged_ = false;
   }
+  bodiesFoundAt_ = Transform::HierarchyVersion();
   partsOf_.resize(bodies_.size());
   for (std::vector<Collider*>& parts : partsOf_) parts.clear();
   for (Collider* c : colliders_) {
-    // Collider::attachedRigidbody, through the registered (so live) bodies: every collider
-    // asks every step.
-    c->stepBody_ = nullptr;
-    for (const Transform* t = &c->transform(); t && !c->stepBody_; t = t->Parent())
-      if (auto it = bodyOf_.find(&t->gameObject()); it != bodyOf_.end()) c->stepBody_ = it->second;
+    if (bodiesMoved || !c->stepBodyKnown_) {
+      // Collider::attachedRigidbody, through the registered (so live) bodies.
+      c->stepBody_ = nullptr;
+      for (const Transform* t = &c->transform(); t && !c->stepBody_; t = t->Parent())
+        if (auto it = bodyOf_.find(&t->gameObject()); it != bodyOf_.end())
+          c->stepBody_ = it->second;
+      c->stepBodyKnown_ = true;
+    }
     Rigidbody* body = c->isTrigger() ? nullptr : c->stepBody_;
     if (body) {
       c->LeaveWorld();
@@ -294,9 +304,9 @@ void PhysicsWorld::SweepTriggers() {
     if (!proxy || (proxy->m_collisionFilterGroup & collision_group::kTrigger) == 0 ||
         (proxy->m_collisionFilterMask & collision_group::kDynamic) == 0)
       continue;
-    Bullet::TriggerBox box{&object, {}, {}};
-    object.getCollisionShape()->getAabb(object.getWorldTransform(), box.low, box.high);
-    triggers.push_back(box);
+    Vec3 low, high;
+    c->WorldBox(low, high);
+    triggers.push_back({&object, ToBullet(low), ToBullet(high)});
   }
   if (triggers.empty()) return;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -309,13 +319,16 @@ void PhysicsWorld::SweepTriggers() {
     Collider* own = body.PartAt(0);
     if (!own) continue;
     const auto* convex = static_cast<const btConvexShape*>(shape);
-    // The shape's box over a turn of `angular` radians, as Bullet bounds a sweep, carried along
-    // the path.
-    btTransform turn = btTransform::getIdentity();
-    turn.setRotation(from.getRotation());
-    auto sweptBox = [&](const btVector3& angular, btVector3& low, btVector3& high) {
-      btVector3 shapeLow, shapeHigh;
-      convex->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, shapeLow, shapeHigh);
+    // The shape's box over a turn of `angular` radians from the body's rotation before the step,
+    // as Bullet bounds a sweep.
+    auto shapeBox = [&](const btVector3& angular, btVector3& low, btVector3& high) {
+      btTransform turn = btTransform::getIdentity();
+      turn.setRotation(from.getRotation());
+      convex->calculateTemporalAabb(turn, btVector3(0, 0, 0), angular, 1.0f, low, high);
+    };
+    // A shape's box carried along the path.
+    auto pathBox = [&](const btVector3& shapeLow, const btVector3& shapeHigh, btVector3& low,
+                       btVector3& high) {
       low = from.getOrigin();
       high = from.getOrigin();
       low.setMin(to.getOrigin());
@@ -326,16 +339,32 @@ void PhysicsWorld::SweepTriggers() {
     // Most moving bodies are far from every trigger. Bullet's turn between two poses is at most
     // a full one (an angle from an arc cosine, about a unit axis), and a larger turn only widens
     // the box: a body whose box for more than a full turn reaches no trigger has no candidate,
-    // and the dearer working out of its real turn is skipped.
+    // and the dearer working out of its real turn is skipped. A sphere's box does not depend on
+    // its rotation, so the body keeps that box until its shape is built again.
+    const btVector3 fullTurn(kMoreThanAFullTurn, 0, 0);
+    btVector3 shapeLow, shapeHigh;
+    if (shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+      if (!body.fullTurnKept_) {
+        shapeBox(fullTurn, shapeLow, shapeHigh);
+        body.fullTurnLow_ = ToVec3(shapeLow);
+        body.fullTurnHigh_ = ToVec3(shapeHigh);
+        body.fullTurnKept_ = true;
+      }
+      shapeLow = ToBullet(body.fullTurnLow_);
+      shapeHigh = ToBullet(body.fullTurnHigh_);
+    } else {
+      shapeBox(fullTurn, shapeLow, shapeHigh);
+    }
     btVector3 low, high;
-    sweptBox(btVector3(kMoreThanAFullTurn, 0, 0), low, high);
+    pathBox(shapeLow, shapeHigh, low, high);
     if (std::none_of(triggers.begin(), triggers.end(), [&](const Bullet::TriggerBox& t) {
           return TestAabbAgainstAabb2(low, high, t.low, t.high);
         }))
       continue;
     btVector3 linear, angular;
     btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
-    sweptBox(angular, low, high);
+    shapeBox(angular, shapeLow, shapeHigh);
+    pathBox(shapeLow, shapeHigh, low, high);
     TriggerHits sweep;
     for (const Bullet::TriggerBox& trigger : triggers) {
       if (!TestAabbAgainstAabb2(low, high, trigger.low, trigger.high)) continue;

@@ -19,6 +19,7 @@
 // object) is dropped, and so is a callback to a component on its way out.
 //
 // Every component that needs physics finds (or creates) the scene's world with Of(scene).
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -119,7 +120,8 @@ class PhysicsWorld : public SceneSystem {
   std::vector<Rigidbody*> bodies_;
   std::vector<Cloth*> cloths_;
   std::unordered_map<const GameObject*, Rigidbody*> bodyOf_;  // the live bodies by object
-  bool bodiesChanged_ = false;                   // since bodyOf_ and the bodies' slots were set
+  bool bodiesChanged_ = false;       // since bodyOf_ and the bodies' slots were set
+  std::uint64_t bodiesFoundAt_ = 0;  // the hierarchy version the colliders' bodies were found at
   std::vector<std::vector<Collider*>> partsOf_;  // per body in bodies_, found this step
   std::vector<char> bodyInContact_;              // per body in bodies_, this step
 };

@@ -78,12 +78,21 @@ Collider* Rigidbody::PartAt(int childIndex) const {
 
 void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders) {
   const Transform& t = transform();
-  const Vec3 position = t.Position();
-  const Quat rotation = t.Rotation();
+  // While the world versions read as at the last step, the body and its colliders stand where
+  // they stood then, at the scales their parts were built for: only the colliders' setups can
+  // have changed.
+  const std::uint64_t version = t.WorldVersion();
+  const bool moved = !inWorld_ || version != syncedVersion_;
+  Vec3 position = syncedPosition_;
+  Quat rotation = syncedRotation_;
+  if (moved) {
+    position = t.Position();
+    rotation = t.Rotation();
+  }
   const Quat toBody = glm::inverse(rotation);
   auto place = [&](Collider* c) {
     const Transform& ct = c->transform();
-    Part part{c, Vec3(0.0f), IdentityRotation()};
+    Part part{c, Vec3(0.0f), IdentityRotation(), ct.WorldVersion()};
     if (&ct != &t) {
       part.position = toBody * (ct.Position() - position);
       part.rotation = toBody * ct.Rotation();
@@ -94,10 +103,21 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
   // The shape: rebuilt when its colliders, their setups or their places on the body changed.
   bool rebuild = shapeDirty_ || colliders.size() != parts_.size();
   for (std::size_t i = 0; i < colliders.size() && !rebuild; ++i) {
-    const Part part = place(colliders[i]);
-    rebuild = parts_[i].collider != part.collider || !Near(parts_[i].position, part.position) ||
-              !Near(parts_[i].rotation, part.rotation) ||
-              part.collider->PartsStale(part.collider->transform().LossyScale());
+    Collider& c = *colliders[i];
+    // A collider on the body's own object keeps its place, and the write-back after a step
+    // moves the transform without changing its scale.
+    const bool own = &c.transform() == &t;
+    if (parts_[i].collider != &c) {
+      rebuild = true;
+    } else if (!moved && (own || c.transform().WorldVersion() == parts_[i].version)) {
+      rebuild = c.SetupChangedSinceBuild();
+    } else {
+      const Part part = place(&c);
+      rebuild = !Near(parts_[i].position, part.position) ||
+                !Near(parts_[i].rotation, part.rotation) ||
+                c.PartsStale(c.transform().LossyScale());
+      parts_[i].version = part.version;
+    }
   }
   if (rebuild) {
     std::vector<Part> wanted;
@@ -110,10 +130,16 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
     LeaveWorld();
     ApplySetup();
   }
+  // Gravity is set again only when it changes (or the mass does: Bullet keeps it as a force).
   const bool gravity = setup.useGravity && !setup.isKinematic;
-  body_->setFlags(gravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
-                          : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  body_->setGravity(gravity ? ToBullet(world.Gravity()) : btVector3(0, 0, 0));
+  if (!gravitySet_ || gravity != gravityOn_ || !SameBits(world.Gravity(), gravitySetTo_)) {
+    body_->setFlags(gravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
+                            : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+    body_->setGravity(gravity ? ToBullet(world.Gravity()) : btVector3(0, 0, 0));
+    gravitySet_ = true;
+    gravityOn_ = gravity;
+    gravitySetTo_ = world.Gravity();
+  }
 
   // The pose: a kinematic body follows its transform (Bullet derives its velocity from the
   // move); a dynamic one is teleported when the game moved its transform.
@@ -131,6 +157,7 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
   }
   syncedPosition_ = position;
   syncedRotation_ = rotation;
+  syncedVersion_ = version;
 
   if (!inWorld_) {
     namespace group = collision_group;
@@ -184,6 +211,7 @@ void Rigidbody::RebuildShape(std::vector<Part> wanted) {
   body_->setCcdMotionThreshold(ccdRadius * 0.25f);
   body_->setCcdSweptSphereRadius(ccdRadius * 0.9f);
   shapeDirty_ = false;
+  fullTurnKept_ = false;
   setupApplied_ = false;  // the mass properties depend on the shape
 }
 
@@ -205,6 +233,7 @@ void Rigidbody::ApplySetup() {
   body_->setActivationState(DISABLE_DEACTIVATION);
   applied_ = setup;
   setupApplied_ = true;
+  gravitySet_ = false;  // Bullet's gravity force follows the new mass
 }
 
 void Rigidbody::WriteBack(bool inContact, const Vec3& gravity, float fixedStep) {
@@ -219,6 +248,7 @@ void Rigidbody::WriteBack(bool inContact, const Vec3& gravity, float fixedStep) 
   t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
   syncedPosition_ = t.Position();
   syncedRotation_ = t.Rotation();
+  syncedVersion_ = t.WorldVersion();
 }
 
 }  // namespace swish

@@ -10,6 +10,7 @@
 // Setting the transform (of the object or of a parent) teleports the body there and keeps its
 // velocity. A body added at run time joins the world at the next step; `setup` changes take
 // effect at the next step too. Bodies never sleep.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -89,12 +90,21 @@ class Rigidbody : public Component {
     Collider* collider;
     Vec3 position;
     Quat rotation;
+    std::uint64_t version;  // the collider transform's world version when last placed
   };
   std::vector<Part> parts_;
   std::vector<Collider*> partOfChild_;  // child shape index -> collider
   // The pose last written to (or read from) the transform, to notice when the game moves it.
   Vec3 syncedPosition_{0.0f};
   Quat syncedRotation_ = IdentityRotation();
+  std::uint64_t syncedVersion_ = 0;  // the transform's world version for them
+  // The box a sphere's shape reaches in a full turn, about its centre (PhysicsWorld's sweep).
+  bool fullTurnKept_ = false;
+  Vec3 fullTurnLow_{0.0f}, fullTurnHigh_{0.0f};
+  // The gravity last set on the Bullet body, which keeps it until it is set again.
+  bool gravitySet_ = false;
+  bool gravityOn_ = false;
+  Vec3 gravitySetTo_{0.0f};
 };
 
 }  // namespace swish

@@ -50,11 +50,6 @@ void Transform::Watch() const {
   for (const Transform* t = this; t != nullptr && !t->watched_; t = t->parent_) t->watched_ = true;
 }
 
-std::uint64_t Transform::WorldVersion() const {
-  Watch();  // so that a change above reaches this transform and moves the number on
-  return worldVersion_;
-}
-
 Mat4 Transform::LocalMatrix() const {
   if (kept_ & kLocalMatrix) return localMatrix_;
   // Translation * rotation * scale, written out: the rotation's columns scaled, the position as
@@ -158,6 +153,7 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   const Quat worldRotation = Rotation();
   DetachFromParent();
   parent_ = parent;
+  ++hierarchyVersion_;
   if (parent_) parent_->children_.push_back(this);
   WorldChanged();
   if (keepWorldPose) SetPositionAndRotation(worldPosition, worldRotation);
@@ -176,6 +172,7 @@ void Transform::DetachFromParent() {
   auto& siblings = parent_->children_;
   siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
   parent_ = nullptr;
+  ++hierarchyVersion_;
   WorldChanged();
 }
 

@@ -47,7 +47,13 @@ class Transform {
 
   // A number that changes whenever the world pose may have changed since it was last asked for:
   // while it reads the same, world values worked out from this transform still hold.
-  std::uint64_t WorldVersion() const;
+  std::uint64_t WorldVersion() const {
+    if (!watched_) Watch();  // so that a change above reaches this transform and moves it on
+    return worldVersion_;
+  }
+  // A number that changes whenever any transform anywhere gets another parent (or none): while it
+  // reads the same, what was found by walking up the parents still holds.
+  static std::uint64_t HierarchyVersion() { return hierarchyVersion_; }
 
   Mat4 LocalMatrix() const;
   Mat4 LocalToWorld() const;
@@ -83,6 +89,8 @@ class Transform {
   void WorldChanged();
   // A world value is kept here from now on: this transform and its parents must tell on change.
   void Watch() const;
+
+  static inline std::uint64_t hierarchyVersion_ = 0;
 
   GameObject* owner_;
   Transform* parent_ = nullptr;

@@ -135,8 +135,16 @@ TEST(Transform, KeptWorldValuesAreThoseOfAFreshComputationAfterEveryKindOfChange
       versions[i] = chain.All()[i]->WorldVersion();
       before[i] = chain.All()[i]->LocalToWorld();
     }
+    std::array<const Transform*, Chain::kCount> parents{};
+    for (int i = 0; i < Chain::kCount; ++i) parents[i] = chain.All()[i]->Parent();
+    const std::uint64_t hierarchy = Transform::HierarchyVersion();
     test.apply(chain);
     Twin twin(chain);
+    // Whoever found something by walking up the parents before the change can tell.
+    for (int i = 0; i < Chain::kCount; ++i)
+      if (chain.All()[i]->Parent() != parents[i]) {
+        EXPECT_NE(Transform::HierarchyVersion(), hierarchy);
+      }
     for (int i = 0; i < Chain::kCount; ++i) {
       const Transform& kept = *chain.All()[i];
       const Transform& fresh = *twin.built.All()[i];
