@@ -30,7 +30,6 @@ bool AudioSwitchStore::Prepare() {
 std::unique_ptr<AudioSwitchStore> AudioSwitchStore::Open(const std::string& path, Log* log) {
   if (!path.empty()) {
     SqliteConnection db = OpenSideConnection(path);
-    if (db) sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
     std::unique_ptr<AudioSwitchStore> store(new AudioSwitchStore(std::move(db), true, log));
     if (store->db_ && store->Prepare()) return store;
     ReportError(log, "audio switches: cannot keep them in " + path + " (" +

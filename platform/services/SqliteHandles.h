@@ -48,14 +48,19 @@ inline SqliteStatement PreparePersistent(sqlite3* db, const char* sql) {
 }
 
 // A connection of its own to the progress file at `path` (in memory when `path` is empty), for a
-// table kept beside the store's prefs; its writes wait a little for the store's own to finish.
+// table kept beside the store's prefs; its writes wait a little for the store's own to finish,
+// and are as durable as the store's (synchronous NORMAL in its write-ahead log: no disk sync per
+// commit, the checkpoints sync).
 inline SqliteConnection OpenSideConnection(const std::string& path) {
   constexpr int kBusyTimeoutMs = 250;
   sqlite3* raw = nullptr;
   sqlite3_open_v2(path.empty() ? ":memory:" : path.c_str(), &raw,
                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   SqliteConnection db(raw);
-  if (db) sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+  if (db) {
+    sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
+    sqlite3_exec(db.get(), "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  }
   return db;
 }
 

@@ -106,11 +106,14 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   if (!row[0].empty() && (row[0] != "table" || row[1] != kExpectedShape))
     return {nullptr, true, "its prefs table has another shape"};
 
-  // A file made just now holds nothing a crash could lose: its switch to the journal mode is
-  // written without the four syncs of a rollback journal (synchronous is NORMAL again below).
+  // A file made just now holds nothing a crash could lose: its set-up, the switch to the journal
+  // mode and the table, is written without disk syncs (the four of a rollback journal, then the
+  // log's header and its folder); synchronous is NORMAL again below, and the first checkpoint
+  // syncs the log, header and all, before it copies anything back.
   if ((result = FirstRow(raw, "PRAGMA page_count", row)) != SQLITE_OK) return Failure(raw, result);
-  if (row.at(0) == "0" && (result = sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr,
-                                                 nullptr)) != SQLITE_OK)
+  const bool madeNow = row.at(0) == "0";
+  if (madeNow && (result = sqlite3_exec(raw, "PRAGMA synchronous=OFF", nullptr, nullptr,
+                                        nullptr)) != SQLITE_OK)
     return Failure(raw, result);
   // Durability: in WAL mode with synchronous=NORMAL a commit has written its pages into the
   // log file (the OS page cache) when it returns, so it survives a crash or kill of the program.
@@ -118,6 +121,8 @@ SqliteSettingsStore::Opened SqliteSettingsStore::OpenFile(const std::string& pat
   // not warrant an fsync per write on the frame thread.
   if ((result = FirstRow(raw, kJournalMode, row)) != SQLITE_OK) return Failure(raw, result);
   const bool writeAheadLog = !row.empty() && row[0] == "wal";
+  if (madeNow && (result = sqlite3_exec(raw, kCreate, nullptr, nullptr, nullptr)) != SQLITE_OK)
+    return Failure(raw, result);
   // SQLite's own checkpoints would run on the frame thread, after any commit; the store decides
   // when instead (see SettingsStore). A log that restarts is cut back to its limit.
   const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(policy.logLimitBytes);

@@ -21,21 +21,22 @@ constexpr char kUpsert[] =
 
 WindowSizeStore::WindowSizeStore(SqliteConnection db, Log* log) : db_(std::move(db)), log_(log) {}
 
-bool WindowSizeStore::Prepare() {
-  return PrepareSideTable(db_.get(), kCreate, kSelect, kUpsert, select_, upsert_);
-}
-
 std::unique_ptr<WindowSizeStore> WindowSizeStore::Open(const std::string& path, Log* log) {
   if (path.empty()) return nullptr;  // the progress itself is kept in memory only
   std::unique_ptr<WindowSizeStore> store(new WindowSizeStore(OpenSideConnection(path), log));
-  if (store->db_ && store->Prepare()) return store;
-  ReportError(log, "window size: cannot keep it in " + path + " (" +
-                       (store->db_ ? sqlite3_errmsg(store->db_.get()) : "out of memory") +
-                       "); the window opens at its default size");
-  return nullptr;
+  if (!store->db_) {
+    ReportError(log, "window size: cannot keep it in " + path +
+                         " (out of memory); the window opens at its default size");
+    return nullptr;
+  }
+  // The window waits for this read. A first run finds no table: it is made with the first size
+  // kept, as the run ends, not on the way to the window.
+  store->select_ = PreparePersistent(store->db_.get(), kSelect);
+  return store;
 }
 
 std::optional<WindowSize> WindowSizeStore::Get() const {
+  if (!select_) return std::nullopt;  // no table yet, or a file that cannot hold one
   StatementUse lookup(select_);
   if (sqlite3_step(lookup.get()) != SQLITE_ROW) return std::nullopt;
   for (int column : {0, 1})
@@ -52,6 +53,10 @@ std::optional<WindowSize> WindowSizeStore::Get() const {
 
 void WindowSizeStore::Set(WindowSize size) {
   if (!size.Fits()) return;
+  if (!upsert_ && !PrepareSideTable(db_.get(), kCreate, kSelect, kUpsert, select_, upsert_)) {
+    ReportError(log_, std::string("window size: cannot keep it: ") + sqlite3_errmsg(db_.get()));
+    return;
+  }
   StatementUse write(upsert_);
   sqlite3_bind_int(write.get(), 1, size.width);
   sqlite3_bind_int(write.get(), 2, size.height);

@@ -16,24 +16,24 @@ class Log;
 
 class WindowSizeStore {
  public:
-  // Opens the table in the SQLite file at `path`, creating it when missing; null (reported
-  // through `log`) when the file cannot hold it: the window then opens at its default size and
-  // nothing is remembered.
+  // Opens the table in the SQLite file at `path`; null (reported through `log`) when SQLite
+  // cannot even start. A file without the table (or that cannot hold one) remembers no size: the
+  // window opens at its default size, and the table is made when a size is first kept.
   static std::unique_ptr<WindowSizeStore> Open(const std::string& path, Log* log);
 
   // The size last saved; none when never saved or when the row holds something no window can be.
   std::optional<WindowSize> Get() const;
-  // Keeps `size`; a size no window can be is not kept.
+  // Keeps `size`, making the table when missing (reported through the log when it cannot); a
+  // size no window can be is not kept.
   void Set(WindowSize size);
 
  private:
   WindowSizeStore(SqliteConnection db, Log* log);
-  bool Prepare();
 
   SqliteConnection db_;
   Log* log_;
-  SqliteStatement select_;
-  SqliteStatement upsert_;
+  SqliteStatement select_;  // null until the table is there
+  SqliteStatement upsert_;  // null until the first size is kept
 };
 
 }  // namespace swish
