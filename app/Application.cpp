@@ -1,6 +1,8 @@
 #include "app/Application.h"
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <variant>
 
@@ -24,6 +26,17 @@ GameRun::GameRun(Options asked, std::unique_ptr<PlaySession> opened, InstanceLoc
       services(ServiceSet::DataDirectory(options.dataDir)),
       scene(session->Watch(services.services())) {
   services.ShowDebugLines(options.verbose);
+}
+
+int GameRun::Exit(int code) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__EMSCRIPTEN__)
+  return code;
+#else
+  services.Close();
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(code);
+#endif
 }
 
 int RunApplication(int argc, const char* const* argv) {
@@ -65,14 +78,15 @@ int RunApplication(int argc, const char* const* argv) {
   };
   if (run->options.headless) {
     setUp();
-    return RunHeadless(run->options, scene, *run->session);
+    return run->Exit(RunHeadless(run->options, scene, *run->session));
   }
 #ifdef __EMSCRIPTEN__
   setUp();
   return RunWeb(std::move(run));
 #else
   // Built while the window opens.
-  return RunDesktop(run->options, scene, *run->session, setUp);
+  return RunDesktop(run->options, scene, *run->session, setUp,
+                    [&run](int code) { return run->Exit(code); });
 #endif
 }
 

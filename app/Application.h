@@ -19,6 +19,13 @@ struct GameRun {
   GameRun(const GameRun&) = delete;
   GameRun& operator=(const GameRun&) = delete;
 
+  // Ends the process once the run is over. What the run keeps on disk is closed first (the
+  // services, standard output); the scene, the window and the GL driver are left to the system,
+  // which takes their memory back at once where taking them apart object by object costs tens of
+  // milliseconds. Under the sanitizers it returns `code` instead, and all is taken apart as
+  // usual, for the leak check.
+  int Exit(int code);
+
   const Options options;
   const std::unique_ptr<PlaySession> session;
   InstanceLock lock;  // the data folder is this run's

@@ -12,7 +12,7 @@
 namespace swish {
 
 int RunDesktop(const Options& options, Scene& scene, PlaySession& session,
-               const std::function<void()>& setUp) {
+               const std::function<void()>& setUp, const std::function<int(int)>& end) {
   WindowSizeMemory windowSize(scene.services().settings, scene.services().log);
   GlWindowOptions window;
   const WindowSize opening = windowSize.OpeningSize(options.window, {window.width, window.height});
@@ -45,7 +45,7 @@ int RunDesktop(const Options& options, Scene& scene, PlaySession& session,
     }
   }
   windowSize.Remember(loop->window().window());
-  return loop->Finish();
+  return end(loop->Finish());
 }
 
 }  // namespace swish

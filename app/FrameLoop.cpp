@@ -230,6 +230,7 @@ void FrameLoop::WaitWhileHidden() {
 int FrameLoop::TargetFrameRate() const { return scene_.time().TargetFrameRate(); }
 
 int FrameLoop::Finish() {
+  services_.reset();
   if (!screenshotError_.empty()) return HostFailed(screenshotError_);
   const int code = session_.End(frame_);
   if (!frameTimes_) return code;

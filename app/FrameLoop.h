@@ -51,8 +51,8 @@ class FrameLoop {
   void WaitWhileHidden();
   // The scene's target frame rate, 0 for the display's pace.
   int TargetFrameRate() const;
-  // Ends the session: the program's exit code (1 with a message when the screenshot asked for
-  // could not be written).
+  // Ends the session and the sound (no device pulls it after this): the program's exit code (1
+  // with a message when the screenshot asked for could not be written).
   int Finish();
 
   GlWindow& window() { return *window_; }

@@ -49,7 +49,16 @@ ServiceSet::ServiceSet(const std::string& dataDir) {
   AddEnvironmentSongs(*audio_);
 }
 
-ServiceSet::~ServiceSet() { settings_->Checkpoint(); }
+ServiceSet::~ServiceSet() {
+  if (settings_) settings_->Checkpoint();
+}
+
+void ServiceSet::Close() {
+  audio_.reset();  // with it the switches' connection to the store's file
+  analytics_.reset();
+  settings_->Checkpoint();
+  settings_.reset();
+}
 
 Services ServiceSet::services() {
   Services services;

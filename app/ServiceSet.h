@@ -25,6 +25,10 @@ class ServiceSet {
   explicit ServiceSet(const std::string& dataDir);
   // Checkpoints the store (its write-ahead log back into its file).
   ~ServiceSet();
+  // Closes what the run keeps on disk, for a process about to end without taking the scene
+  // apart: the store (checkpointed, its log removed), the sound's switches and analytics. No
+  // service may be used after; only the set's destructor.
+  void Close();
   ServiceSet(const ServiceSet&) = delete;
   ServiceSet& operator=(const ServiceSet&) = delete;
 

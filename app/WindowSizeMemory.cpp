@@ -18,10 +18,12 @@ WindowSize WindowSizeMemory::OpeningSize(const std::optional<WindowSize>& asked,
 }
 
 void WindowSizeMemory::Remember(SDL_Window* window) {
-  if (!store_ || !window || (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) return;
-  WindowSize size;
-  SDL_GetWindowSize(window, &size.width, &size.height);
-  store_->Set(size);
+  if (store_ && window && !(SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED)) {
+    WindowSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    store_->Set(size);
+  }
+  store_.reset();
 }
 
 }  // namespace swish

@@ -21,7 +21,8 @@ class WindowSizeMemory {
   WindowSizeMemory(const SettingsStore* settings, Log* log);
 
   WindowSize OpeningSize(const std::optional<WindowSize>& asked, WindowSize fallback) const;
-  // Keeps the size `window` is at now; a minimised window keeps the size from before.
+  // Keeps the size `window` is at now; a minimised window keeps the size from before. The run's
+  // last word on it: the connection to the file is closed after.
   void Remember(SDL_Window* window);
 
  private:

@@ -39,6 +39,8 @@ TEST(WindowSizeTest, OpensAtTheSizeAskedForThenAtTheSizeLastLeftAt) {
   EXPECT_EQ(Shoot(dir.path(), ""), (PngSize{540, 960})) << "a first run opens in portrait";
   EXPECT_EQ(Shoot(dir.path(), "1000x600"), (PngSize{1000, 600}));
   EXPECT_EQ(Shoot(dir.path(), ""), (PngSize{1000, 600})) << "remembered";
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "progress.db-wal"))
+      << "the run ended with the store open";
 
   // Kept beside the progress, not among its keys.
   sqlite3* db = nullptr;
