@@ -76,12 +76,22 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
                                            PlaySession& session, const GlWindowOptions& window,
                                            std::string& error, const std::function<void()>& setUp) {
   // Most of a window's opening is the loading of the GL driver, which needs nothing of the scene:
-  // the scene is built meanwhile. On the way out the future waits for it.
+  // the scene is built meanwhile, and its first frame run (the menu's set-up, the UI's layout and
+  // the glyphs it needs), at the window's opening size; should the window get another, the first
+  // step lays the UI out again. On the way out the future waits for it.
+  std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
   std::future<void> built;
   const auto build = [&] {
-    if (setUp) built = std::async(std::launch::async, setUp);
+    if (!setUp) return;
+    FrameLoop& self = *loop;
+    built = std::async(
+        std::launch::async, [&self, &setUp, width = window.width, height = window.height] {
+          setUp();
+          self.AddRenderSystems();
+          self.firstFrameRun_ =
+              self.RunScene(static_cast<float>(1.0 / kFramesPerSecond), width, height);
+        });
   };
-  std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
   std::string why;
   loop->window_ = GlWindow::Open(window, why, build);
   if (!loop->window_) {
@@ -96,8 +106,7 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
   if (built.valid()) built.get();
   loop->services_ = std::make_unique<WindowServices>(scene);
   loop->input_ = session.TakesPlayerInput() ? &Input::Of(scene) : nullptr;
-  RenderWorld::Of(scene);
-  RenderSettings::Of(scene);
+  if (!setUp) loop->AddRenderSystems();
   loop->frameLimit_ = session.FrameLimit(FrameLimit(options));
   if (!options.frameTimes.empty()) {
     loop->frameTimes_ = FrameTimes::Open(options.frameTimes, error);
@@ -112,6 +121,21 @@ FrameLoop::FrameLoop(const Options& options, Scene& scene, PlaySession& session)
     : options_(options), scene_(scene), session_(session) {}
 
 FrameLoop::~FrameLoop() = default;
+
+void FrameLoop::AddRenderSystems() {
+  RenderWorld::Of(scene_);
+  RenderSettings::Of(scene_);
+}
+
+bool FrameLoop::RunScene(float seconds, int width, int height) {
+  Canvas* canvas = scene_.GetSystem<Canvas>();
+  if (canvas) canvas->SetScreenSize(width, height);
+  const float paced = session_.BeforeFrame(frame_, seconds);
+  scene_.Frame(paced);
+  const bool goOn = session_.AfterFrame(frame_, paced);
+  if (canvas) canvas->drawList();
+  return goOn;
+}
 
 void FrameLoop::HandleEvent(const SDL_Event& event) {
   if (event.type == SDL_QUIT) state_.quit = true;
@@ -176,10 +200,14 @@ FrameLoop::Step FrameLoop::RunStep() {
       double{Time::kLongestFrame});
   last_ = now;
   Canvas* canvas = scene_.GetSystem<Canvas>();
-  if (canvas) canvas->SetScreenSize(width, height);
-  const float seconds = session_.BeforeFrame(frame_, static_cast<float>(dt));
-  scene_.Frame(seconds);
-  const bool goOn = session_.AfterFrame(frame_, seconds);
+  bool goOn = true;
+  if (firstFrameRun_) {
+    goOn = *firstFrameRun_;
+    firstFrameRun_.reset();
+    if (canvas) canvas->SetScreenSize(width, height);  // lays the UI out again at another size
+  } else {
+    goOn = RunScene(static_cast<float>(dt), width, height);
+  }
 #ifdef __EMSCRIPTEN__
   // A canvas opens no phone keyboard: the page's hidden input stands in for the field.
   if (canvas) SyncWebTextInput(*canvas, input_);

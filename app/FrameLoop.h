@@ -37,8 +37,9 @@ class FrameLoop {
   };
 
   // Null, with the reason in `error`, when there is no display or nothing to draw with.
-  // `setUp`, when given, builds the scene on a worker while the window opens; the loop touches
-  // the scene only once it is done, and what it throws comes out of Open.
+  // `setUp`, when given, builds the scene on a worker while the window opens, and the worker then
+  // runs the scene's first frame at the size the window opens at (the first step only draws it);
+  // the loop touches the scene only once that is done, and what it throws comes out of Open.
   static std::unique_ptr<FrameLoop> Open(const Options& options, Scene& scene, PlaySession& session,
                                          const GlWindowOptions& window, std::string& error,
                                          const std::function<void()>& setUp = {});
@@ -66,6 +67,11 @@ class FrameLoop {
   };
 
   FrameLoop(const Options& options, Scene& scene, PlaySession& session);
+  // The scene's systems the frames draw from, added before the first frame runs.
+  void AddRenderSystems();
+  // Runs the scene for `seconds` of the host's time on a screen of `width` x `height` pixels and
+  // lays out its UI: whether the session goes on. Touches no window, so a worker may run it.
+  bool RunScene(float seconds, int width, int height);
   void HandleEvent(const SDL_Event& event);
   // For --frame-times: the frame's cost from `started` (the step's start) until the GPU is done
   // with it, and what it showed.
@@ -81,6 +87,8 @@ class FrameLoop {
   Input* input_ = nullptr;  // null while the game plays a recording
   std::optional<long long> frameLimit_;
   long long frame_ = 0;
+  // The first frame, run by the set-up's worker and not yet drawn: whether the session goes on.
+  std::optional<bool> firstFrameRun_;
   std::uint64_t last_ = 0;                  // the performance counter at the last step
   std::string screenshotError_;             // why the screenshot asked for was not written
   std::unique_ptr<FrameTimes> frameTimes_;  // null unless --frame-times

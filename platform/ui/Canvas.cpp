@@ -48,8 +48,12 @@ Canvas& Canvas::Of(Scene& scene) {
 }
 
 void Canvas::SetScreenSize(int width, int height) {
-  screenWidth_ = std::max(width, 0);
-  screenHeight_ = std::max(height, 0);
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  // A draw list laid out at another size is laid out again.
+  if (width != screenWidth_ || height != screenHeight_) drawListStale_ = true;
+  screenWidth_ = width;
+  screenHeight_ = height;
 }
 
 float Canvas::Scale() const {

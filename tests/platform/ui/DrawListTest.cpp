@@ -18,7 +18,11 @@ class CountedWidget : public Widget {
  public:
   Setup setup;
   int draws = 0;
-  void Draw(UiPainter&, FontAtlas&, const UiBox&) override { ++draws; }
+  UiBox drawnIn;
+  void Draw(UiPainter&, FontAtlas&, const UiBox& box) override {
+    ++draws;
+    drawnIn = box;
+  }
 
  protected:
   Setup& widgetSetup() override { return setup; }
@@ -39,6 +43,21 @@ TEST_F(DrawListTest, IsDrawnOnlyWhenAskedForAndOnceAFrame) {
   EXPECT_EQ(widget.draws, 2);
   canvas.Redraw();
   EXPECT_EQ(widget.draws, 3);
+}
+
+// A window's first frame may be laid out (on a worker) at another size than it opens at.
+TEST_F(DrawListTest, IsDrawnAgainAtAnotherScreenSize) {
+  auto& widget = Make<CountedWidget>("w", RectTransform::Stretch());
+  Begin();
+  canvas.SetScreenSize(540, 960);
+  canvas.drawList();
+  canvas.SetScreenSize(540, 960);
+  canvas.drawList();
+  EXPECT_EQ(widget.draws, 1) << "the same size";
+  canvas.SetScreenSize(1080, 1920);
+  canvas.drawList();
+  EXPECT_EQ(widget.draws, 2);
+  EXPECT_EQ(widget.drawnIn.rect.size, Vec2(1080, 1920));
 }
 
 std::vector<UiVertex> Drawn(SpriteMeshCache& cache, const Sprite& sprite, const UiBox& box,
