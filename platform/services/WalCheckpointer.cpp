@@ -31,10 +31,10 @@ std::unique_ptr<WalCheckpointer> WalCheckpointer::Start(const std::string& path,
 WalCheckpointer::WalCheckpointer(SqliteConnection db, const CheckpointPolicy& policy)
     : db_(std::move(db)),
       writesPerCheckpoint_(std::max(policy.writesPerCheckpoint, 1)),
-      idleDelay_(policy.idleDelay),
-      thread_([this] { Run(); }) {}
+      idleDelay_(policy.idleDelay) {}
 
 WalCheckpointer::~WalCheckpointer() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -43,7 +43,12 @@ WalCheckpointer::~WalCheckpointer() {
   thread_.join();
 }
 
+void WalCheckpointer::StartThread() {
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+}
+
 void WalCheckpointer::NoteWrite() {
+  StartThread();
   bool due;
   {
     std::lock_guard lock(mutex_);
@@ -54,6 +59,7 @@ void WalCheckpointer::NoteWrite() {
 }
 
 void WalCheckpointer::SetPlayInProgress(bool playing) {
+  StartThread();
   {
     std::lock_guard lock(mutex_);
     if (playing_ == playing) return;
@@ -64,6 +70,7 @@ void WalCheckpointer::SetPlayInProgress(bool playing) {
 }
 
 bool WalCheckpointer::Checkpoint() {
+  StartThread();
   std::unique_lock lock(mutex_);
   const std::uint64_t ticket = ++checkpointsAsked_;
   wake_.notify_one();

@@ -6,7 +6,10 @@
 // waits for the writer.
 //
 // Outside play it checkpoints after the policy's number of writes, after its idle delay, and
-// as soon as play stops; while a level is being played only when asked (Checkpoint).
+// as soon as play stops; while a level is being played only when asked (Checkpoint). The thread
+// starts with the first call that gives it work: until then the program may be single-threaded,
+// which glibc's stdio rewards (a window's start reads its input method's tables a character at
+// a time, unlocked only while there is one thread).
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -43,6 +46,8 @@ class WalCheckpointer {
 
  private:
   WalCheckpointer(SqliteConnection db, const CheckpointPolicy& policy);
+  // Starts the thread when it is not running yet; called by the writer only.
+  void StartThread();
   void Run();
   // Whether the writes so far call for a checkpoint now; under the lock.
   bool Due() const;
@@ -61,7 +66,7 @@ class WalCheckpointer {
   bool lastCheckpointComplete_ = true;
   std::uint64_t rounds_ = 0;
   bool stopping_ = false;
-  std::thread thread_;  // last: starts once everything above exists
+  std::thread thread_;  // not joinable until the first call that gives it work
 };
 
 }  // namespace swish
