@@ -91,8 +91,9 @@ void Cloth::GatherColliders() {
     if (!first || !first->IsLive()) continue;
     SphereCollider* second = pair.second.get();
     if (!second || !second->IsLive()) second = first;
-    const Capsule c{first->WorldCenter(), second->WorldCenter(), first->WorldRadius(),
-                    second->WorldRadius()};
+    const SphereCollider::Sphere& a = first->WorldSphere();
+    const SphereCollider::Sphere& b = second->WorldSphere();
+    const Capsule c{a.center, b.center, a.radius, b.radius};
     const Vec3 middle = (c.a + c.b) * 0.5f;
     if (reaches(middle, glm::distance(c.a, c.b) * 0.5f + std::max(c.radiusA, c.radiusB)))
       capsules_.push_back(c);

@@ -13,10 +13,12 @@ void ContactTracker::Observe(Collider& a, Collider& b, bool overlapping, float f
 }
 
 std::vector<ContactEntry> ContactTracker::EndStep() {
+  std::vector<ContactEntry> entries;
+  if (seen_.empty() && present_.empty()) return entries;  // most steps of a quiet scene
   std::sort(seen_.begin(), seen_.end(),
             [](const Sighting& x, const Sighting& y) { return x.key < y.key; });
-  std::vector<Key> present;
-  std::vector<ContactEntry> entries;
+  std::vector<Key>& present = nextPresent_;
+  present.clear();
   for (std::size_t i = 0; i < seen_.size();) {
     // All sightings of one pair: it is present if any overlaps or it was present before.
     const Key key = seen_[i].key;
@@ -35,10 +37,11 @@ std::vector<ContactEntry> ContactTracker::EndStep() {
     entry.fraction = fraction;
     entries.push_back(entry);
   }
-  present_ = std::move(present);
-  std::stable_sort(
-      entries.begin(), entries.end(),
-      [](const ContactEntry& x, const ContactEntry& y) { return x.fraction < y.fraction; });
+  present_.swap(present);
+  if (entries.size() > 1)
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [](const ContactEntry& x, const ContactEntry& y) { return x.fraction < y.fraction; });
   return entries;
 }
 

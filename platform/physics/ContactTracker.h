@@ -37,7 +37,8 @@ class ContactTracker {
     bool overlapping;
   };
   std::vector<Sighting> seen_;
-  std::vector<Key> present_;  // sorted
+  std::vector<Key> present_;      // sorted
+  std::vector<Key> nextPresent_;  // the next step's, built in the storage of the one before
 };
 
 }  // namespace swish

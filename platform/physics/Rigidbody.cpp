@@ -76,7 +76,32 @@ Collider* Rigidbody::PartAt(int childIndex) const {
   return partOfChild_[static_cast<std::size_t>(childIndex)];
 }
 
+bool Rigidbody::PartInPlace(std::size_t i, const Collider& collider, bool moved) const {
+  // A collider on the body's own object keeps its place, and the write-back after a step moves
+  // the transform without changing its scale.
+  const Transform& t = collider.transform();
+  return parts_[i].collider == &collider && !moved &&
+         (&t == &transform() || t.WorldVersion() == parts_[i].version);
+}
+
+bool Rigidbody::GravityStale(const PhysicsWorld& world) const {
+  return !gravitySet_ || gravityOn_ != (setup.useGravity && !setup.isKinematic) ||
+         !SameBits(world.Gravity(), gravitySetTo_);
+}
+
+bool Rigidbody::InSync(const PhysicsWorld& world, const std::vector<Collider*>& colliders) const {
+  if (!inWorld_ || shapeDirty_ || transform().WorldVersion() != syncedVersion_ ||
+      colliders.size() != parts_.size() || !setupApplied_ || !(setup == applied_) ||
+      GravityStale(world))
+    return false;
+  for (std::size_t i = 0; i < colliders.size(); ++i)
+    if (!PartInPlace(i, *colliders[i], false) || colliders[i]->SetupChangedSinceBuild())
+      return false;
+  return true;
+}
+
 void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders) {
+  if (InSync(world, colliders)) return;  // most steps, for most bodies
   const Transform& t = transform();
   // While the world versions read as at the last step, the body and its colliders stand where
   // they stood then, at the scales their parts were built for: only the colliders' setups can
@@ -104,12 +129,9 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
   bool rebuild = shapeDirty_ || colliders.size() != parts_.size();
   for (std::size_t i = 0; i < colliders.size() && !rebuild; ++i) {
     Collider& c = *colliders[i];
-    // A collider on the body's own object keeps its place, and the write-back after a step
-    // moves the transform without changing its scale.
-    const bool own = &c.transform() == &t;
     if (parts_[i].collider != &c) {
       rebuild = true;
-    } else if (!moved && (own || c.transform().WorldVersion() == parts_[i].version)) {
+    } else if (PartInPlace(i, c, moved)) {
       rebuild = c.SetupChangedSinceBuild();
     } else {
       const Part part = place(&c);
@@ -131,8 +153,8 @@ void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& collider
     ApplySetup();
   }
   // Gravity is set again only when it changes (or the mass does: Bullet keeps it as a force).
-  const bool gravity = setup.useGravity && !setup.isKinematic;
-  if (!gravitySet_ || gravity != gravityOn_ || !SameBits(world.Gravity(), gravitySetTo_)) {
+  if (GravityStale(world)) {
+    const bool gravity = setup.useGravity && !setup.isKinematic;
     body_->setFlags(gravity ? body_->getFlags() & ~BT_DISABLE_WORLD_GRAVITY
                             : body_->getFlags() | BT_DISABLE_WORLD_GRAVITY);
     body_->setGravity(gravity ? ToBullet(world.Gravity()) : btVector3(0, 0, 0));

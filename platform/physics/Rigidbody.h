@@ -62,6 +62,11 @@ class Rigidbody : public Component {
   // Brings the Bullet body in line with the colliders found for it this step, the setup and the
   // transform, and puts it in the world.
   void Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders);
+  // Whether Sync has nothing to do: nothing moved and no setup or gravity changed since.
+  bool InSync(const PhysicsWorld& world, const std::vector<Collider*>& colliders) const;
+  // Whether part `i` is `collider`, where it was at the last step (only its setup may differ).
+  bool PartInPlace(std::size_t i, const Collider& collider, bool moved) const;
+  bool GravityStale(const PhysicsWorld& world) const;
   // After a step: a dynamic body writes its pose to the transform. Bullet's semi-implicit Euler
   // step moves a falling body by v dt + g dt^2 and so drifts below the parabola
   // o + v t + g t^2 / 2 by g dt^2 / 2 a step; a body in free flight (`inContact` false) is lifted

@@ -14,7 +14,7 @@ float LargestAxis(const Vec3& scale) {
 }
 }  // namespace
 
-const SphereCollider::Sphere& SphereCollider::World() const {
+const SphereCollider::Sphere& SphereCollider::WorldSphere() const {
   const Transform& t = transform();
   const std::uint64_t version = t.WorldVersion();
   if (worldKept_ && version == worldVersion_ && SameBits(setup.center, keptCenter_) &&

@@ -11,21 +11,18 @@ struct SphereColliderSetup : ColliderSetup {
 
 class SphereCollider : public ColliderWith<SphereColliderSetup> {
  public:
+  struct Sphere {
+    Vec3 center;
+    float radius;
+  };
   // World centre and radius, as the cloth sees it. Every net asks every frame; both are kept
   // while the transform and the setup's centre and radius stay as they were.
-  Vec3 WorldCenter() const { return World().center; }
-  float WorldRadius() const { return World().radius; }
+  const Sphere& WorldSphere() const;
 
  protected:
   void BuildParts(std::vector<ColliderPart>& out, const Vec3& scale) const override;
 
  private:
-  struct Sphere {
-    Vec3 center;
-    float radius;
-  };
-  const Sphere& World() const;
-
   mutable bool worldKept_ = false;
   mutable std::uint64_t worldVersion_ = 0;  // the transform's WorldVersion for it
   mutable Vec3 keptCenter_{0.0f};           // setup.center and setup.radius for it
