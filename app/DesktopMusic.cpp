@@ -5,13 +5,14 @@
 
 namespace swish {
 
-std::unique_ptr<MusicSource> LoadHostMusic(std::string& why) {
+std::unique_ptr<MusicSource> LoadHostMusic(const std::optional<PlayedNotes>& notes,
+                                           std::string& why) {
   // $SWISHLINE_SOUNDFONT alone when it is set, else the system's General MIDI soundfonts.
   const char* chosen = std::getenv("SWISHLINE_SOUNDFONT");
   return FluidSynthMusic::Load(chosen != nullptr && *chosen != '\0'
                                    ? std::vector<std::string>{chosen}
                                    : FluidSynthMusic::SystemSoundfonts(),
-                               why);
+                               why, notes ? &*notes : nullptr);
 }
 
 }  // namespace swish

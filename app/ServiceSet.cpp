@@ -41,7 +41,8 @@ ServiceSet::ServiceSet(const std::string& dataDir) {
   // The sounds are made and the soundfont read only once a host attaches an output, after the
   // first frame.
   audio_ = std::make_unique<Audio>(nullptr, AudioSwitchStore::Open(settings_->Path(), &log_));
-  audio_->LoadMusicLater([](std::string& why) { return LoadHostMusic(why); },
+  audio_->LoadMusicLater([](const std::optional<PlayedNotes>& notes,
+                            std::string& why) { return LoadHostMusic(notes, why); },
                          [this](const std::string& why) {
                            log_.Info("audio: " + why + "; the game plays without music");
                          });

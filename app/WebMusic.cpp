@@ -3,6 +3,9 @@
 
 namespace swish {
 
-std::unique_ptr<MusicSource> LoadHostMusic(std::string& why) { return WebSynthMusic::Load(why); }
+// The browser's synthesiser holds its own instruments: the notes change nothing there.
+std::unique_ptr<MusicSource> LoadHostMusic(const std::optional<PlayedNotes>&, std::string& why) {
+  return WebSynthMusic::Load(why);
+}
 
 }  // namespace swish

@@ -67,21 +67,25 @@ void Audio::StartPreparing(bool now) {
   std::vector<Entry*> unmade;
   for (auto& [name, entry] : sounds_)
     if (!entry.made.load(std::memory_order_relaxed)) unmade.push_back(&entry);
+  std::vector<const SongTimeline*> songs;
+  for (const auto& [name, song] : songs_) songs.push_back(&song);
+  std::optional<PlayedNotes> notes = PlayedNotes::Of(songs);
   if (now) {
-    Prepare(unmade);
+    Prepare(unmade, notes);
     AttachLoadedMusic();
   } else {
-    worker_.Start([this, unmade = std::move(unmade)] { Prepare(unmade); });
+    worker_.Start(
+        [this, unmade = std::move(unmade), notes = std::move(notes)] { Prepare(unmade, notes); });
   }
 }
 
-void Audio::Prepare(const std::vector<Entry*>& unmade) {
+void Audio::Prepare(const std::vector<Entry*>& unmade, const std::optional<PlayedNotes>& notes) {
   for (Entry* entry : unmade) {
     if (worker_.StopRequested()) return;
     entry->sound = entry->make();
     entry->made.store(true, std::memory_order_release);
   }
-  if (loadMusic_ && !worker_.StopRequested()) loadedMusic_ = loadMusic_(musicProblem_);
+  if (loadMusic_ && !worker_.StopRequested()) loadedMusic_ = loadMusic_(notes, musicProblem_);
 }
 
 void Audio::AttachLoadedMusic() {
@@ -95,6 +99,8 @@ void Audio::AttachLoadedMusic() {
 }
 
 void Audio::AddSong(std::string name, const Song& song) {
+  if (preparation_ == Preparation::Started)
+    throw std::logic_error("the song \"" + name + "\" is added after the music was prepared");
   songs_.try_emplace(std::move(name), SongTimeline::From(song, kAudioSampleRate));
 }
 

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -23,6 +24,7 @@
 
 #include "platform/audio/BackgroundJob.h"
 #include "platform/audio/Mixer.h"
+#include "platform/audio/PlayedNotes.h"
 #include "platform/audio/Song.h"
 #include "platform/audio/Sound.h"
 
@@ -52,10 +54,14 @@ class Audio {
   // A sound made by `make` when the sounds are prepared (on the worker); until then it is
   // known by name but silent.
   void AddSound(std::string name, std::function<Sound()> make);
+  // Songs are added before the preparation starts, and throw std::logic_error after: the music
+  // is loaded for the notes of the songs known then.
   void AddSong(std::string name, const Song& song);
-  // The music source, made by `load` after the sounds; when it answers null with a reason,
-  // `failed` hears the reason on the game thread, and the game plays without music.
-  using MusicLoader = std::function<std::unique_ptr<MusicSource>(std::string& why)>;
+  // The music source, made by `load` after the sounds, told the notes the songs play (empty
+  // when that cannot be known); when it answers null with a reason, `failed` hears the reason
+  // on the game thread, and the game plays without music.
+  using MusicLoader = std::function<std::unique_ptr<MusicSource>(
+      const std::optional<PlayedNotes>& notes, std::string& why)>;
   void LoadMusicLater(MusicLoader load, std::function<void(const std::string&)> failed = {});
   bool HasSound(std::string_view name) const;
   // Null while the sound is not made yet.
@@ -110,7 +116,7 @@ class Audio {
   enum class Preparation : std::uint8_t { None, AfterFirstFrame, Started };
 
   // The work of the worker: every sound not yet made, then the music.
-  void Prepare(const std::vector<Entry*>& unmade);
+  void Prepare(const std::vector<Entry*>& unmade, const std::optional<PlayedNotes>& notes);
   void StartPreparing(bool now);
   void AttachLoadedMusic();
 

@@ -27,6 +27,9 @@ bool Resolve(FluidSynthLibrary& library, std::string& error) {
   find(library.newSynth, "new_fluid_synth");
   find(library.deleteSynth, "delete_fluid_synth");
   find(library.soundfontLoad, "fluid_synth_sfload");
+  find(library.newSoundfontLoader, "new_fluid_defsfloader");
+  find(library.setLoaderCallbacks, "fluid_sfloader_set_callbacks");
+  find(library.addLoader, "fluid_synth_add_sfloader");
   find(library.programSelect, "fluid_synth_program_select");
   find(library.controlChange, "fluid_synth_cc");
   find(library.noteOn, "fluid_synth_noteon");

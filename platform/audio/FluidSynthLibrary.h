@@ -27,6 +27,9 @@ struct FluidSynthLibrary {
   decltype(&new_fluid_synth) newSynth;
   decltype(&delete_fluid_synth) deleteSynth;
   decltype(&fluid_synth_sfload) soundfontLoad;
+  decltype(&new_fluid_defsfloader) newSoundfontLoader;
+  decltype(&fluid_sfloader_set_callbacks) setLoaderCallbacks;
+  decltype(&fluid_synth_add_sfloader) addLoader;
   decltype(&fluid_synth_program_select) programSelect;
   decltype(&fluid_synth_cc) controlChange;
   decltype(&fluid_synth_noteon) noteOn;

@@ -1,8 +1,14 @@
 #include "platform/audio/FluidSynthMusic.h"
 
+#include <atomic>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
+#include <span>
+#include <string_view>
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/audio/SoundfontSubset.h"
 
 namespace swish {
 
@@ -29,6 +35,80 @@ void OneOpenMpThread(const FluidSynthLibrary& fluid) {
   if (auto set = reinterpret_cast<SetThreads>(fluid.Find("omp_set_num_threads"))) set(1);
 }
 
+// A soundfont in memory, read through FluidSynth's file callbacks while it loads (with its
+// samples read at load, FluidSynth closes the file then and never opens it again). Its name
+// carries its address after a prefix; any other name is not one, and FluidSynth's own loader
+// takes it.
+struct MemoryFile {
+  std::span<const std::uint8_t> bytes;
+  std::size_t at = 0;
+};
+constexpr std::string_view kMemoryFilePrefix = "swishline memory soundfont ";
+
+// A name of its own for every load: FluidSynth shares sample data between loads of one name.
+std::string MemoryFileName(const MemoryFile& file) {
+  static std::atomic<unsigned> loads{0};
+  return std::string(kMemoryFilePrefix) + std::to_string(++loads) + " " +
+         std::to_string(reinterpret_cast<std::uintptr_t>(&file));
+}
+
+void* OpenMemoryFile(const char* name) {
+  const std::string_view text(name);
+  const std::size_t space = text.rfind(' ');
+  std::uintptr_t address = 0;
+  if (!text.starts_with(kMemoryFilePrefix) || space == std::string_view::npos ||
+      std::from_chars(text.data() + space + 1, text.data() + text.size(), address).ec !=
+          std::errc())
+    return nullptr;
+  return new MemoryFile(*reinterpret_cast<const MemoryFile*>(address));
+}
+
+int ReadMemoryFile(void* to, fluid_long_long_t count, void* handle) {
+  auto& file = *static_cast<MemoryFile*>(handle);
+  if (count < 0 || static_cast<std::size_t>(count) > file.bytes.size() - file.at)
+    return FLUID_FAILED;
+  std::memcpy(to, file.bytes.data() + file.at, static_cast<std::size_t>(count));
+  file.at += static_cast<std::size_t>(count);
+  return FLUID_OK;
+}
+
+int SeekMemoryFile(void* handle, fluid_long_long_t offset, int origin) {
+  auto& file = *static_cast<MemoryFile*>(handle);
+  const fluid_long_long_t base = origin == SEEK_CUR ? static_cast<fluid_long_long_t>(file.at)
+                                 : origin == SEEK_END
+                                     ? static_cast<fluid_long_long_t>(file.bytes.size())
+                                     : 0;
+  const fluid_long_long_t to = base + offset;
+  if (to < 0 || to > static_cast<fluid_long_long_t>(file.bytes.size())) return FLUID_FAILED;
+  file.at = static_cast<std::size_t>(to);
+  return FLUID_OK;
+}
+
+fluid_long_long_t TellMemoryFile(void* handle) {
+  return static_cast<fluid_long_long_t>(static_cast<MemoryFile*>(handle)->at);
+}
+
+int CloseMemoryFile(void* handle) {
+  delete static_cast<MemoryFile*>(handle);
+  return FLUID_OK;
+}
+
+// The part of the soundfont at `path` that `notes` sound, loaded from memory; FLUID_FAILED
+// when it cannot be cut or loaded.
+int LoadPart(const FluidSynthLibrary& fluid, fluid_settings_t* settings, fluid_synth_t* synth,
+             const std::string& path, const PlayedNotes& notes) {
+  std::string why;
+  const std::vector<std::uint8_t> part = SoundfontSubset::Cut(path, notes, why);
+  if (part.empty()) return FLUID_FAILED;
+  fluid_sfloader_t* loader = fluid.newSoundfontLoader(settings);
+  if (loader == nullptr) return FLUID_FAILED;
+  fluid.setLoaderCallbacks(loader, OpenMemoryFile, ReadMemoryFile, SeekMemoryFile, TellMemoryFile,
+                           CloseMemoryFile);
+  fluid.addLoader(synth, loader);  // the synthesiser owns it from here
+  const MemoryFile file{part};
+  return fluid.soundfontLoad(synth, MemoryFileName(file).c_str(), 1);
+}
+
 }  // namespace
 
 std::vector<std::string> FluidSynthMusic::SystemSoundfonts() {
@@ -39,7 +119,8 @@ std::vector<std::string> FluidSynthMusic::SystemSoundfonts() {
 }
 
 std::unique_ptr<FluidSynthMusic> FluidSynthMusic::Load(const std::vector<std::string>& paths,
-                                                       std::string& error) {
+                                                       std::string& error,
+                                                       const PlayedNotes* notes) {
   std::string found;
   for (const std::string& path : paths) {
     std::error_code ignored;
@@ -76,19 +157,22 @@ std::unique_ptr<FluidSynthMusic> FluidSynthMusic::Load(const std::vector<std::st
     error = "the synthesiser cannot start";
     return nullptr;
   }
-  const int soundfont = fluid.soundfontLoad(synth, found.c_str(), 1);
+  int soundfont = notes != nullptr ? LoadPart(fluid, settings, synth, found, *notes) : FLUID_FAILED;
+  const bool part = soundfont != FLUID_FAILED;
+  if (!part) soundfont = fluid.soundfontLoad(synth, found.c_str(), 1);
   if (soundfont == FLUID_FAILED) {
     fluid.deleteSynth(synth);
     fluid.deleteSettings(settings);
     error = "the soundfont " + found + " cannot be read";
     return nullptr;
   }
-  return std::unique_ptr<FluidSynthMusic>(new FluidSynthMusic(fluid, settings, synth, soundfont));
+  return std::unique_ptr<FluidSynthMusic>(
+      new FluidSynthMusic(fluid, settings, synth, soundfont, part));
 }
 
 FluidSynthMusic::FluidSynthMusic(const FluidSynthLibrary& fluid, fluid_settings_t* settings,
-                                 fluid_synth_t* synth, int soundfont)
-    : fluid_(fluid), settings_(settings), synth_(synth), soundfont_(soundfont) {}
+                                 fluid_synth_t* synth, int soundfont, bool part)
+    : fluid_(fluid), settings_(settings), synth_(synth), soundfont_(soundfont), part_(part) {}
 
 FluidSynthMusic::~FluidSynthMusic() {
   fluid_.deleteSynth(synth_);
@@ -104,8 +188,8 @@ void FluidSynthMusic::Play(const SongTimeline* song) {
 
 void FluidSynthMusic::SetUp(const Song::Instrument& instrument) {
   const int channel = instrument.channel;
-  const int bank = channel == 9 ? 128 : 0;  // channel 10 of General MIDI: the drum kit
-  fluid_.programSelect(synth_, channel, soundfont_, bank, instrument.program);
+  fluid_.programSelect(synth_, channel, soundfont_, PlayedNotes::BankOf(channel),
+                       instrument.program);
   fluid_.controlChange(synth_, channel, 7, instrument.volume);
   fluid_.controlChange(synth_, channel, 10, instrument.pan);
   fluid_.controlChange(synth_, channel, 91, instrument.reverb);

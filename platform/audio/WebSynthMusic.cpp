@@ -1,6 +1,7 @@
 #include "platform/audio/WebSynthMusic.h"
 
 #include "platform/audio/AudioFormat.h"
+#include "platform/audio/PlayedNotes.h"
 #include "platform/audio/Song.h"
 
 // Defined in WebSynthMusic.js.
@@ -43,9 +44,8 @@ void WebSynthMusic::Play(const SongTimeline* song) {
 }
 
 void WebSynthMusic::SetUp(const Song::Instrument& instrument) {
-  const int bank = instrument.channel == 9 ? 128 : 0;  // channel 10 of General MIDI: drums
-  swishline_music_set_up(instrument.channel, bank, instrument.program, instrument.volume,
-                         instrument.pan, instrument.reverb);
+  swishline_music_set_up(instrument.channel, PlayedNotes::BankOf(instrument.channel),
+                         instrument.program, instrument.volume, instrument.pan, instrument.reverb);
 }
 
 void WebSynthMusic::NoteOn(int channel, int key, int velocity) {

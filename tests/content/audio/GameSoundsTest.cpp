@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "content/audio/CueSounds.h"
 #include "content/audio/EnvironmentSongs.h"
@@ -72,6 +73,38 @@ TEST(EnvironmentSongs, EachEnvironmentHasASongThatPlays) {
     EXPECT_GT(testing::Rms(out), 0.02);
     EXPECT_LT(testing::Peak(out), Limiter::kCeiling);
     testing::KeepForListening("music-" + name, out);
+  }
+}
+
+// The music holds only the part of the soundfont the songs sound; every song, one after the
+// other as the game changes them, must come out sample for sample as from the whole file.
+TEST(EnvironmentSongs, PlayFromThePartOfTheSoundfontTheySoundExactlyAsFromTheWhole) {
+  std::vector<SongTimeline> songs;
+  for (int environment = 1; environment <= 5; ++environment)
+    songs.push_back(SongTimeline::From(MakeEnvironmentSong(environment), kAudioSampleRate));
+  std::vector<const SongTimeline*> all;
+  for (const SongTimeline& song : songs) all.push_back(&song);
+  const std::optional<PlayedNotes> notes = PlayedNotes::Of(all);
+  ASSERT_TRUE(notes);
+
+  std::string error;
+  const auto whole = FluidSynthMusic::Load(FluidSynthMusic::SystemSoundfonts(), error);
+  const auto part = FluidSynthMusic::Load(FluidSynthMusic::SystemSoundfonts(), error, &*notes);
+  ASSERT_TRUE(whole && part) << error;
+  EXPECT_FALSE(whole->HoldsPart());
+  ASSERT_TRUE(part->HoldsPart()) << "the soundfont could not be cut";
+  constexpr int kBlock = 4800;
+  std::vector<float> fromWhole(2 * kBlock), fromPart(2 * kBlock);
+  for (const SongTimeline& song : songs) {
+    whole->Play(&song);
+    part->Play(&song);
+    // A whole loop and the top again: every note of the song, and the last song's tail.
+    for (std::int64_t frame = 0; frame < song.lengthFrames + 2 * kAudioSampleRate;
+         frame += kBlock) {
+      whole->Render(fromWhole.data(), kBlock);
+      part->Render(fromPart.data(), kBlock);
+      ASSERT_EQ(fromWhole, fromPart) << "frame " << frame;
+    }
   }
 }
 

@@ -49,10 +49,11 @@ struct PreparedScene {
     Song song;
     song.lengthBeats = 4.0;
     audio.AddSong("song", song);
-    audio.LoadMusicLater([this](std::string&) -> std::unique_ptr<MusicSource> {
-      ++loads;
-      return std::make_unique<FakeMusic>();
-    });
+    audio.LoadMusicLater(
+        [this](const std::optional<PlayedNotes>&, std::string&) -> std::unique_ptr<MusicSource> {
+          ++loads;
+          return std::make_unique<FakeMusic>();
+        });
     SceneAudio::Of(scene);
     scene.Start();
   }
@@ -100,7 +101,7 @@ TEST(AudioPreparation, MusicThatCannotLoadIsReportedOnceOnTheGameThread) {
   Audio audio(nullptr, nullptr);
   std::vector<std::string> reports;
   audio.LoadMusicLater(
-      [](std::string& why) -> std::unique_ptr<MusicSource> {
+      [](const std::optional<PlayedNotes>&, std::string& why) -> std::unique_ptr<MusicSource> {
         why = "no soundfont";
         return nullptr;
       },
