@@ -38,6 +38,11 @@ class FontAtlas {
   // Width() * Height() texels, row by row, two bytes each: coverage, then nearness.
   virtual std::span<const std::uint8_t> Pixels() const = 0;
   virtual std::uint64_t Revision() const = 0;
+  // The rows glyphs may have changed since the atlas was made, and the first of them a new
+  // glyph may still change: the rows above it are final and those from UsedRows() down empty,
+  // so a texture that holds them needs only the band between after a glyph is added.
+  virtual int UsedRows() const { return Height(); }
+  virtual int FirstOpenRow() const { return 0; }
   // An opaque texel, for shapes drawn in the same batch as text.
   virtual Vec2 WhiteUv() const = 0;
 

@@ -36,6 +36,8 @@ class TrueTypeFontAtlas final : public FontAtlas {
   int Height() const override { return kAtlasHeight; }
   std::span<const std::uint8_t> Pixels() const override;
   std::uint64_t Revision() const override { return revision_; }
+  int UsedRows() const override { return shelfY_ + shelfHeight_; }
+  int FirstOpenRow() const override { return shelfY_; }
   Vec2 WhiteUv() const override;
 
   float LayoutLine(std::string_view utf8, float pixelSize, std::vector<GlyphQuad>& quads) override;

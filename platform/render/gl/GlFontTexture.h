@@ -1,6 +1,7 @@
 #pragma once
-// GlFontTexture: the UI font atlas as a two-channel texture (coverage, distance), uploaded again
-// whenever the atlas has grown (its Revision() changed).
+// GlFontTexture: the UI font atlas as a two-channel texture (coverage, distance), uploaded whole
+// once, then, whenever the atlas has grown (its Revision() changed), only the band of rows that
+// can have changed since the last upload (FontAtlas::FirstOpenRow() then, to UsedRows() now).
 #include <cstdint>
 
 #include "platform/render/gl/GlApi.h"
@@ -23,6 +24,7 @@ class GlFontTexture {
   GLuint texture_ = 0;
   const FontAtlas* atlas_ = nullptr;
   std::uint64_t revision_ = 0;
+  int openRow_ = 0;  // the atlas's first open row at the last upload
 };
 
 }  // namespace swish
