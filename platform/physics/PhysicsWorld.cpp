@@ -166,6 +166,7 @@ void PhysicsWorld::Register(Rigidbody& body) {
 void PhysicsWorld::Unregister(Rigidbody& body) {
   EraseOne(bodies_, &body);
   bodiesChanged_ = true;
+  body.WritePose();
   body.LeaveWorld();
   for (Collider* c : colliders_)
     if (c->partOf_ == &body) c->partOf_ = nullptr;
@@ -194,12 +195,14 @@ void PhysicsWorld::Simulate(float gameDeltaSeconds) {
     accumulator_ -= step;
     clothTime += static_cast<float>(step);
   }
+  WritePoses();
   StepCloths(clothTime);
 }
 
 void PhysicsWorld::Step() {
   const float step = std::max(setup.fixedStep, 1e-4f);
   StepBodies(step);
+  WritePoses();
   StepCloths(step);
 }
 
@@ -213,10 +216,19 @@ void PhysicsWorld::StepBodies(float step) {
   dynamics().stepSimulation(step, 0, step);
   simulatedTime_ += step;
   CollectContacts();
-  for (std::size_t i = 0; i < bodies_.size(); ++i)
-    bodies_[i]->WriteBack(bodyInContact_[i] != 0, gravity_, step);
+  // Transforms hear of a body's new pose once a frame (see WritePoses), unless something in the
+  // world reads them sooner.
+  for (std::size_t i = 0; i < bodies_.size(); ++i) {
+    Rigidbody& body = *bodies_[i];
+    body.AfterStep(bodyInContact_[i] != 0, gravity_, step);
+    if (body.writesEachStep_) body.WritePose();
+  }
   SweepTriggers();
   DeliverEntries();
+}
+
+void PhysicsWorld::WritePoses() {
+  for (Rigidbody* body : bodies_) body->WritePose();
 }
 
 bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
@@ -237,9 +249,20 @@ void PhysicsWorld::SyncToTransforms() {
     }
     bodiesChanged_ = false;
   }
+  if (bodiesMoved) {
+    // A body whose transform lies above another body's must write its pose every step.
+    for (Rigidbody* body : bodies_) body->bodyBelow_ = false;
+    for (Rigidbody* body : bodies_)
+      for (const Transform* t = body->transform().Parent(); t; t = t->Parent())
+        if (auto it = bodyOf_.find(&t->gameObject()); it != bodyOf_.end()) {
+          it->second->bodyBelow_ = true;
+          break;
+        }
+  }
   bodiesFoundAt_ = Transform::HierarchyVersion();
   partsOf_.resize(bodies_.size());
   for (std::vector<Collider*>& parts : partsOf_) parts.clear();
+  for (Rigidbody* body : bodies_) body->writesEachStep_ = body->bodyBelow_;
   for (Collider* c : colliders_) {
     if (bodiesMoved || !c->stepBodyKnown_) {
       // Collider::attachedRigidbody, through the registered (so live) bodies.
@@ -249,7 +272,10 @@ void PhysicsWorld::SyncToTransforms() {
           c->stepBody_ = it->second;
       c->stepBodyKnown_ = true;
     }
-    Rigidbody* body = c->isTrigger() ? nullptr : c->stepBody_;
+    const bool trigger = c->isTrigger();
+    if (c->stepBody_ && (trigger || &c->transform() != &c->stepBody_->transform()))
+      c->stepBody_->writesEachStep_ = true;  // this collider's pose follows the body's transform
+    Rigidbody* body = trigger ? nullptr : c->stepBody_;
     if (body) {
       c->LeaveWorld();
       partsOf_[body->slot_].push_back(c);
@@ -399,7 +425,9 @@ void PhysicsWorld::DeliverEntries() {
       }
     }
   };
-  for (const ContactEntry& entry : contacts_->EndStep()) {
+  const std::vector<ContactEntry> entries = contacts_->EndStep();
+  if (!entries.empty()) WritePoses();  // callbacks may read any transform
+  for (const ContactEntry& entry : entries) {
     if (!reportable(*entry.a) || !reportable(*entry.b)) continue;
     const bool trigger = entry.a->isTrigger() || entry.b->isTrigger();
     deliver(*entry.a, entry.b->gameObject(), trigger);

@@ -7,7 +7,9 @@
 //      whose transform the game moved is teleported there; shapes rebuild where setups, scales
 //      or the set of colliders changed
 //   2. Bullet steps (fast spheres use continuous collision against solid colliders)
-//   3. dynamic bodies write their world pose back to their transforms
+//   3. dynamic bodies take their new world pose; their transforms hear of it after the frame's
+//      last step, before any callback, and after every step where something else in the world
+//      follows them (a collider off the body's object, a trigger on it, a body below)
 //   4. each moving convex body is swept from its old to its new pose against the triggers whose
 //      boxes its path's box reaches, so a fast ball cannot skip a thin trigger between two steps
 //   5. trigger and collision entries of the step (pairs touching now and not in the step
@@ -106,6 +108,9 @@ class PhysicsWorld : public SceneSystem {
   void StepBodies(float step);
   void StepCloths(float seconds);
   void SyncToTransforms();
+  // Every dynamic body's pose after its last step, to its transform: at the end of the frame's
+  // steps, and before callbacks that may read it.
+  void WritePoses();
   void CollectContacts();
   void SweepTriggers();
   void DeliverEntries();

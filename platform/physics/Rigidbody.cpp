@@ -102,6 +102,7 @@ bool Rigidbody::InSync(const PhysicsWorld& world, const std::vector<Collider*>& 
 
 void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders) {
   if (InSync(world, colliders)) return;  // most steps, for most bodies
+  WritePose();                           // what follows reads the transform
   const Transform& t = transform();
   // While the world versions read as at the last step, the body and its colliders stand where
   // they stood then, at the scales their parts were built for: only the colliders' setups can
@@ -258,14 +259,21 @@ void Rigidbody::ApplySetup() {
   gravitySet_ = false;  // Bullet's gravity force follows the new mass
 }
 
-void Rigidbody::WriteBack(bool inContact, const Vec3& gravity, float fixedStep) {
+void Rigidbody::AfterStep(bool inContact, const Vec3& gravity, float fixedStep) {
   if (!inWorld_ || setup.isKinematic) return;
-  btTransform pose = body_->getWorldTransform();
   if (!inContact && setup.useGravity) {
+    btTransform pose = body_->getWorldTransform();
     pose.getOrigin() -= ToBullet(gravity) * (0.5f * fixedStep * fixedStep);
     body_->setWorldTransform(pose);
     body_->setInterpolationWorldTransform(pose);
   }
+  poseToWrite_ = true;
+}
+
+void Rigidbody::WritePose() {
+  if (!poseToWrite_) return;
+  poseToWrite_ = false;
+  const btTransform& pose = body_->getWorldTransform();
   Transform& t = transform();
   t.SetPositionAndRotation(ToVec3(pose.getOrigin()), ToQuat(pose.getRotation()));
   syncedPosition_ = t.Position();

@@ -67,11 +67,13 @@ class Rigidbody : public Component {
   // Whether part `i` is `collider`, where it was at the last step (only its setup may differ).
   bool PartInPlace(std::size_t i, const Collider& collider, bool moved) const;
   bool GravityStale(const PhysicsWorld& world) const;
-  // After a step: a dynamic body writes its pose to the transform. Bullet's semi-implicit Euler
-  // step moves a falling body by v dt + g dt^2 and so drifts below the parabola
-  // o + v t + g t^2 / 2 by g dt^2 / 2 a step; a body in free flight (`inContact` false) is lifted
-  // back onto it, so the ball lands where the arc preview showed.
-  void WriteBack(bool inContact, const Vec3& gravity, float fixedStep);
+  // After a step. Bullet's semi-implicit Euler step moves a falling body by v dt + g dt^2 and so
+  // drifts below the parabola o + v t + g t^2 / 2 by g dt^2 / 2 a step; a body in free flight
+  // (`inContact` false) is lifted back onto it, so the ball lands where the arc preview showed.
+  // A dynamic body's pose is then due to its transform (WritePose).
+  void AfterStep(bool inContact, const Vec3& gravity, float fixedStep);
+  // Writes a dynamic body's pose after its last step to the transform, if not written yet.
+  void WritePose();
   // Takes the body out of the world now; it comes back at the next Sync.
   void LeaveWorld();
   // A collider of this body left the world: the body leaves too until its shape is rebuilt.
@@ -89,6 +91,11 @@ class Rigidbody : public Component {
   bool inWorld_ = false;
   bool shapeDirty_ = true;
   bool setupApplied_ = false;
+  bool poseToWrite_ = false;  // stepped since its pose was last written to the transform
+  // The transform must follow every step, not only each frame's last: something else in the
+  // world reads it (a collider off the body's own object or a trigger on it, a body below).
+  bool writesEachStep_ = false;
+  bool bodyBelow_ = false;  // a live body on a descendant, as of the last search
   Setup applied_;
   // Built parts: the collider behind each child shape, and its pose relative to the body.
   struct Part {

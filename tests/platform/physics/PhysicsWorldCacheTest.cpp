@@ -9,6 +9,8 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
@@ -207,6 +209,66 @@ TEST_F(TriggerBoxTest, ATriggerMovedAfterItsBoxWasKeptSeesAFastBallPass) {
   EXPECT_GT(ball.transform().Position().x, 2.0f);
   EXPECT_EQ(Count("gate:Trigger:ball"), 1);
 }
+
+// Bodies' transforms hear of their poses once a frame, except where something else follows them
+// sooner: a trigger or a kinematic body riding on a ball stands, at each step, where the ball's
+// step before left it; a callback during a step sees the ball where that step left it.
+enum class Follower { kTrigger, kKinematicBody, kCallback };
+
+class FollowerTest : public PhysicsFixture, public ::testing::TestWithParam<Follower> {};
+
+// Notes where the other object's transform stands, and the physics time, at each trigger entry.
+class WhereAtEntry : public Component {
+ public:
+  void OnTriggerEnter(GameObject& other) override {
+    seen.push_back({other.transform().Position().x,
+                    static_cast<float>(PhysicsWorld::Of(scene()).SimulatedTime())});
+  }
+  std::vector<std::pair<float, float>> seen;  // x, seconds
+};
+
+TEST_P(FollowerTest, FollowsAMovingBodyEveryStep) {
+  const float speed = 6.0f;
+  const float step = world().setup.fixedStep;
+  GameObject& ball = Ball("ball", Vec3(0, 0, 0), Vec3(speed, 0, 0));
+  ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+  GameObject& rider = Object("rider", Vec3(0));
+  rider.transform().SetParent(&ball.transform(), false);
+  const void* follower = nullptr;
+  WhereAtEntry* gate = nullptr;
+  switch (GetParam()) {
+    case Follower::kTrigger: {
+      auto& sensor = rider.AddComponent<SphereCollider>();
+      sensor.setup.isTrigger = true;
+      follower = &sensor;
+      break;
+    }
+    case Follower::kKinematicBody:
+      follower = &rider.AddComponent<Rigidbody>();
+      rider.GetComponent<Rigidbody>()->SetKinematic(true);
+      break;
+    case Follower::kCallback:
+      gate = &Box("gate", Vec3(0.43f, 0, 0), Vec3(0.02f, 1, 1), true).AddComponent<WhereAtEntry>();
+      break;
+  }
+  scene.Start();
+  Step(3);
+  EXPECT_NEAR(ball.transform().Position().x, speed * step * 6, 1e-4f);
+  const btCollisionObjectArray& objects = world().bullet().getCollisionObjectArray();
+  for (int i = 0; i < objects.size(); ++i)
+    if (objects[i]->getUserPointer() == follower) {
+      EXPECT_NEAR(objects[i]->getWorldTransform().getOrigin().x(), speed * step * 5, 1e-4f)
+          << "placed before the last step, where the step before left the ball";
+    }
+  if (gate) {
+    ASSERT_EQ(gate->seen.size(), 1u);
+    EXPECT_NEAR(gate->seen[0].first, speed * gate->seen[0].second, 1e-4f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Followers, FollowerTest,
+                         ::testing::Values(Follower::kTrigger, Follower::kKinematicBody,
+                                           Follower::kCallback));
 
 }  // namespace
 }  // namespace swish::testing
