@@ -75,20 +75,24 @@ float MiddleWidth(const ShapePlan& shape, const glm::mat3& linear) {
   return extents[1];
 }
 
-// Level `steps` of every part, appended in order: what the plan of one level makes.
+// Level `steps` of every part, appended in order: what the plan of one level makes, in arrays
+// of the planned sizes (`indices` per submesh).
 Mesh MakeLevel(const std::vector<MeshLevels::Part>& parts, const std::vector<std::int8_t>& steps,
-               std::size_t subMeshes) {
+               std::size_t vertices, const std::vector<std::size_t>& indices) {
   Mesh level;
+  level.positions.reserve(vertices);
+  level.normals.reserve(vertices);
+  level.uvs.reserve(vertices);
+  level.subMeshes.resize(indices.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) level.subMeshes[i].reserve(indices[i]);
   for (std::size_t i = 0; i < parts.size(); ++i) {
     const MeshLevels::Part& part = parts[i];
-    if (level.subMeshes.size() <= part.subMesh) level.subMeshes.resize(part.subMesh + 1);
     if (steps[i] == MeshLevels::kLeftOut) continue;
     const Mesh made = part.shape.Make();
     const Mesh* shape = &made;
     for (int k = 0; k < steps[i]; ++k) shape = shape->coarser.mesh.get();
     level.Append(*shape, part.transform, part.subMesh, part.bone);
   }
-  level.subMeshes.resize(subMeshes);
   return level;
 }
 
@@ -149,12 +153,13 @@ Mesh MeshLevels::Finish() const {
   for (std::size_t i = kept.size(); i-- > 0;) {
     const Level& level = levels_[kept[i]];
     Mesh mesh;
-    mesh.recipe = [parts, steps = level.steps, subMeshes] {
-      return MakeLevel(*parts, steps, subMeshes);
-    };
     mesh.recipeVertices = level.vertices;
     mesh.recipeIndices = level.indices;
     mesh.recipeIndices.resize(subMeshes);
+    mesh.recipe = [parts, steps = level.steps, vertices = mesh.recipeVertices,
+                   indices = mesh.recipeIndices] {
+      return MakeLevel(*parts, steps, vertices, indices);
+    };
     mesh.coarser = next;
     if (i == 0) return mesh;
     next = {std::make_shared<const Mesh>(std::move(mesh)), error[i] - error[i - 1]};
