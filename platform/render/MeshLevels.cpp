@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,7 +50,11 @@ ShapePlan Plan(const Mesh& shape) {
 
 const ShapePlan& PlanOf(const Shape& shape) {
   using Key = std::array<std::uint32_t, 8>;
-  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  const auto bits = [](float v) {  // the browser's library has no std::bit_cast yet
+    std::uint32_t b;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+  };
   const Key key{static_cast<std::uint32_t>(shape.kind),
                 bits(shape.size.x),
                 bits(shape.size.y),
