@@ -90,7 +90,8 @@ class MirrorWorld {
     }
   }
 
-  void Step() { world_.stepSimulation(kFrame, 2, kFrame / 2); }
+  // Not inlined, so that a profile shows it beside PhysicsWorld::Simulate.
+  [[gnu::noinline]] void Step() { world_.stepSimulation(kFrame, 2, kFrame / 2); }
 
  private:
   struct Twin {
