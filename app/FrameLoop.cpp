@@ -45,11 +45,12 @@ using WindowHaptics = WebHaptics;
 using WindowHaptics = SdlHaptics;
 #endif
 
-// Services the window provides for as long as it is open, put back as they were after.
+// Services the window provides for as long as it is open, put back as they were after. Like the
+// sound's device, a controller's rumble is taken up once the first frame is out: starting SDL's
+// game controllers (the joysticks' scan) is no part of the way to it.
 class WindowServices {
  public:
   explicit WindowServices(Scene& scene) : scene_(scene), previous_(scene.services().haptics) {
-    scene.services().haptics = &haptics_;
     if (Audio* audio = scene.services().audio)
       speakers_ = std::make_unique<SdlSpeakers>(*audio, scene.services().log);
   }
@@ -60,6 +61,10 @@ class WindowServices {
   // Minimised: the sound holds, and goes on where it was when the window is back. Called on
   // every step, it also hears how the opening of the sound output went.
   void SetHidden(bool hidden) {
+    if (!haptics_ && ++steps_ == 2) {
+      haptics_ = std::make_unique<WindowHaptics>();
+      scene_.services().haptics = haptics_.get();
+    }
     if (!speakers_) return;
     speakers_->Poll();
     speakers_->SetPaused(hidden);
@@ -68,7 +73,8 @@ class WindowServices {
  private:
   Scene& scene_;
   Haptics* previous_;
-  WindowHaptics haptics_;
+  int steps_ = 0;
+  std::unique_ptr<WindowHaptics> haptics_;  // from the second step on
   std::unique_ptr<SdlSpeakers> speakers_;
 };
 
