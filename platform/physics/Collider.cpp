@@ -45,11 +45,10 @@ void Collider::RebuildParts(const Vec3& scale) {
   partsBuilt_ = true;
 }
 
-void Collider::SyncStandalone(PhysicsWorld& world) {
+bool Collider::StandsAsPlaced() const {
   // Most colliders stand still: while the world version reads as when the collider was last
   // placed, its pose and scale are those it was placed and built at.
-  if (inWorld_ && transform().WorldVersion() == placedVersion_ && !SetupChangedSinceBuild()) return;
-  PlaceStandalone(world);
+  return inWorld_ && transform().WorldVersion() == placedVersion_ && !SetupChangedSinceBuild();
 }
 
 void Collider::PlaceStandalone(PhysicsWorld& world) {

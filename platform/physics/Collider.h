@@ -72,8 +72,9 @@ class Collider : public Component {
   // Whether the parts were built for another setup or scale (or not at all).
   bool PartsStale(const Vec3& scale) const;
   void RebuildParts(const Vec3& scale);
-  // For a collider that stands alone: its own collision object, at its transform, in the world.
-  void SyncStandalone(PhysicsWorld& world);
+  // For a collider that stands alone: whether its own collision object is in the world at its
+  // transform, built for its setup and scale; and putting it there.
+  bool StandsAsPlaced() const;
   void PlaceStandalone(PhysicsWorld& world);
   // The standalone object's box in the world, as Bullet's shape bounds it at its pose; kept
   // until the object is built again or moves.

@@ -142,16 +142,19 @@ PhysicsWorld& PhysicsWorld::Of(Scene& scene) { return scene.GetOrAddSystem<Physi
 btDiscreteDynamicsWorld& PhysicsWorld::dynamics() const { return bullet_->world; }
 
 void PhysicsWorld::SetGravity(const Vec3& gravity) {
+  quiet_ = false;
   gravity_ = gravity;
   bullet_->world.setGravity(ToBullet(gravity));
 }
 
 void PhysicsWorld::Register(Collider& collider) {
+  quiet_ = false;
   colliders_.push_back(&collider);
   collider.stepBodyKnown_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
+  quiet_ = false;
   EraseOne(colliders_, &collider);
   collider.LeaveWorld();
   if (collider.partOf_) collider.partOf_->ForgetPart(collider);
@@ -159,11 +162,13 @@ void PhysicsWorld::Unregister(Collider& collider) {
 }
 
 void PhysicsWorld::Register(Rigidbody& body) {
+  quiet_ = false;
   bodies_.push_back(&body);
   bodiesChanged_ = true;
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
+  quiet_ = false;
   EraseOne(bodies_, &body);
   bodiesChanged_ = true;
   body.WritePose();
@@ -180,6 +185,7 @@ void PhysicsWorld::Unregister(Cloth& cloth) { EraseOne(cloths_, &cloth); }
 
 void PhysicsWorld::Simulate(float gameDeltaSeconds) {
   if (!(gameDeltaSeconds > 0.0f)) return;
+  quiet_ = false;  // the game ran since the last step
   const double step = std::max(setup.fixedStep, 1e-4f);
   accumulator_ += gameDeltaSeconds;
   // Frame times are float sums of steps: a hair of tolerance keeps 1/60 s two 1/120 s steps.
@@ -200,6 +206,7 @@ void PhysicsWorld::Simulate(float gameDeltaSeconds) {
 }
 
 void PhysicsWorld::Step() {
+  quiet_ = false;
   const float step = std::max(setup.fixedStep, 1e-4f);
   StepBodies(step);
   WritePoses();
@@ -221,7 +228,10 @@ void PhysicsWorld::StepBodies(float step) {
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
     Rigidbody& body = *bodies_[i];
     body.AfterStep(bodyInContact_[i] != 0, gravity_, step);
-    if (body.writesEachStep_) body.WritePose();
+    if (body.writesEachStep_ && body.poseToWrite_) {
+      body.WritePose();
+      quiet_ = false;  // transforms that others follow moved
+    }
   }
   SweepTriggers();
   DeliverEntries();
@@ -238,9 +248,21 @@ bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
 }
 
 void PhysicsWorld::SyncToTransforms() {
+  bullet_->sweptFrom.resize(bodies_.size());
+  // Nothing but Bullet touched the world since a step that found everything as it stood (the
+  // second step of a frame, mostly): every check below would find the same again.
+  syncedThisStep_ = !quiet_;
+  if (quiet_) {
+    for (std::size_t i = 0; i < bodies_.size(); ++i)
+      bullet_->sweptFrom[i] = bodies_[i]->body_->getWorldTransform();
+    return;
+  }
   // Each collider's body is found again only when the live bodies or the hierarchy changed (or
   // the collider is new): in between, a walk up its parents finds what it found before.
   const bool bodiesMoved = bodiesChanged_ || Transform::HierarchyVersion() != bodiesFoundAt_;
+  // Whether everything stands as its transforms and setups say once this step is done with it:
+  // then, until something else touches the world, the next step has nothing to look at.
+  bool quiet = true;
   if (bodiesChanged_) {
     bodyOf_.clear();
     for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -282,14 +304,21 @@ void PhysicsWorld::SyncToTransforms() {
     } else {
       if (c->partOf_) c->partOf_->ForgetPart(*c);
       c->partOf_ = nullptr;
-      c->SyncStandalone(*this);
+      if (!c->StandsAsPlaced()) {
+        c->PlaceStandalone(*this);
+        quiet = quiet && c->StandsAsPlaced();
+      }
     }
   }
-  bullet_->sweptFrom.resize(bodies_.size());
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
-    bodies_[i]->Sync(*this, partsOf_[i]);
-    bullet_->sweptFrom[i] = bodies_[i]->body_->getWorldTransform();
+    Rigidbody& body = *bodies_[i];
+    if (!body.InSync(*this, partsOf_[i])) {
+      body.Sync(*this, partsOf_[i]);
+      quiet = quiet && body.InSync(*this, partsOf_[i]);
+    }
+    bullet_->sweptFrom[i] = body.body_->getWorldTransform();
   }
+  quiet_ = quiet;
 }
 
 void PhysicsWorld::CollectContacts() {
@@ -321,18 +350,21 @@ void PhysicsWorld::SweepTriggers() {
   // whose box its own swept box reaches, so each body's sweep is cast against those few alone:
   // the same exact convex cast Bullet's world-wide sweep makes for every candidate, without
   // walking the whole broadphase once per body.
+  // A step that did not look at the colliders again has the step before's.
   std::vector<Bullet::TriggerBox>& triggers = bullet_->triggers;
-  triggers.clear();
-  for (Collider* c : colliders_) {
-    if (!c->isTrigger() || !c->inWorld_ || !c->object_) continue;
-    btCollisionObject& object = *c->object_;
-    const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
-    if (!proxy || (proxy->m_collisionFilterGroup & collision_group::kTrigger) == 0 ||
-        (proxy->m_collisionFilterMask & collision_group::kDynamic) == 0)
-      continue;
-    Vec3 low, high;
-    c->WorldBox(low, high);
-    triggers.push_back({&object, ToBullet(low), ToBullet(high)});
+  if (syncedThisStep_) {
+    triggers.clear();
+    for (Collider* c : colliders_) {
+      if (!c->isTrigger() || !c->inWorld_ || !c->object_) continue;
+      btCollisionObject& object = *c->object_;
+      const btBroadphaseProxy* proxy = object.getBroadphaseHandle();
+      if (!proxy || (proxy->m_collisionFilterGroup & collision_group::kTrigger) == 0 ||
+          (proxy->m_collisionFilterMask & collision_group::kDynamic) == 0)
+        continue;
+      Vec3 low, high;
+      c->WorldBox(low, high);
+      triggers.push_back({&object, ToBullet(low), ToBullet(high)});
+    }
   }
   if (triggers.empty()) return;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -426,7 +458,9 @@ void PhysicsWorld::DeliverEntries() {
     }
   };
   const std::vector<ContactEntry> entries = contacts_->EndStep();
-  if (!entries.empty()) WritePoses();  // callbacks may read any transform
+  if (entries.empty()) return;
+  WritePoses();    // callbacks may read any transform
+  quiet_ = false;  // and change anything
   for (const ContactEntry& entry : entries) {
     if (!reportable(*entry.a) || !reportable(*entry.b)) continue;
     const bool trigger = entry.a->isTrigger() || entry.b->isTrigger();

@@ -5,7 +5,8 @@
 // frame; a time scale of 0 means no steps). Each step:
 //   1. colliders that stand alone and kinematic bodies move to their transforms; a dynamic body
 //      whose transform the game moved is teleported there; shapes rebuild where setups, scales
-//      or the set of colliders changed
+//      or the set of colliders changed (a step after one that found all in place, with no game
+//      code run and no followed transform moved since, has nothing to look at and skips this)
 //   2. Bullet steps (fast spheres use continuous collision against solid colliders)
 //   3. dynamic bodies take their new world pose; their transforms hear of it after the frame's
 //      last step, before any callback, and after every step where something else in the world
@@ -129,6 +130,10 @@ class PhysicsWorld : public SceneSystem {
   std::uint64_t bodiesFoundAt_ = 0;  // the hierarchy version the colliders' bodies were found at
   std::vector<std::vector<Collider*>> partsOf_;  // per body in bodies_, found this step
   std::vector<char> bodyInContact_;              // per body in bodies_, this step
+  // Since the last step that found every collider and body as it stood, only Bullet has touched
+  // the world: no game code ran, no transform that the world follows moved.
+  bool quiet_ = false;
+  bool syncedThisStep_ = false;  // this step looked at every collider and body
 };
 
 }  // namespace swish

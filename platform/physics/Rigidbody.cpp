@@ -101,8 +101,7 @@ bool Rigidbody::InSync(const PhysicsWorld& world, const std::vector<Collider*>& 
 }
 
 void Rigidbody::Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders) {
-  if (InSync(world, colliders)) return;  // most steps, for most bodies
-  WritePose();                           // what follows reads the transform
+  WritePose();  // what follows reads the transform
   const Transform& t = transform();
   // While the world versions read as at the last step, the body and its colliders stand where
   // they stood then, at the scales their parts were built for: only the colliders' setups can

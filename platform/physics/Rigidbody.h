@@ -62,7 +62,7 @@ class Rigidbody : public Component {
   // Brings the Bullet body in line with the colliders found for it this step, the setup and the
   // transform, and puts it in the world.
   void Sync(PhysicsWorld& world, const std::vector<Collider*>& colliders);
-  // Whether Sync has nothing to do: nothing moved and no setup or gravity changed since.
+  // Whether the body is in line already: nothing moved and no setup or gravity changed since.
   bool InSync(const PhysicsWorld& world, const std::vector<Collider*>& colliders) const;
   // Whether part `i` is `collider`, where it was at the last step (only its setup may differ).
   bool PartInPlace(std::size_t i, const Collider& collider, bool moved) const;

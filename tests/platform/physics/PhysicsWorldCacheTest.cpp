@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -269,6 +270,30 @@ TEST_P(FollowerTest, FollowsAMovingBodyEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Followers, FollowerTest,
                          ::testing::Values(Follower::kTrigger, Follower::kKinematicBody,
                                            Follower::kCallback));
+
+// Sends what enters it back to x = -10, and notes when.
+class SendBack : public Component {
+ public:
+  void OnTriggerEnter(GameObject& other) override {
+    other.transform().SetPosition(Vec3(-10, 0, 0));
+    when = PhysicsWorld::Of(scene()).SimulatedTime();
+  }
+  double when = -1.0;
+};
+
+// A callback during a frame's first step changes the world: the frame's second step sees it.
+TEST_F(TriggerBoxTest, WhatACallbackChangesCountsAtTheNextStep) {
+  const float speed = 6.0f;
+  const float step = world().setup.fixedStep;
+  GameObject& ball = Ball("ball", Vec3(0, 0, 0), Vec3(speed, 0, 0));
+  ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+  auto& gate = Box("gate", Vec3(0.38f, 0, 0), Vec3(0.02f, 1, 1), true).AddComponent<SendBack>();
+  scene.Start();
+  Step(3);
+  const int stepsBefore = static_cast<int>(std::lround(gate.when / step));
+  ASSERT_EQ(stepsBefore % 2, 1) << "the entry falls in a frame's first step";
+  EXPECT_NEAR(ball.transform().Position().x, -10 + speed * step * (6 - stepsBefore), 1e-4f);
+}
 
 }  // namespace
 }  // namespace swish::testing
