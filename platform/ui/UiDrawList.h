@@ -31,10 +31,14 @@ struct UiVertex {
   Color32 shadowColor{0, 0, 0, 0};
   Vec2 shadowShift{0.0f};
   Vec2 outline{0.0f};
+
+  friend bool operator==(const UiVertex&, const UiVertex&) = default;
 };
 
 struct UiClipRect {
   float x = 0, y = 0, width = 0, height = 0;  // window pixels; width 0 means no clipping
+
+  friend bool operator==(const UiClipRect&, const UiClipRect&) = default;
 };
 
 // A run of indices drawn with one clip rectangle.
@@ -45,6 +49,12 @@ struct UiDrawCommand {
   // 0 for shapes; the glyphs of the list's n-th label are n, and are drawn over everything
   // before them, each glyph's outline and shadow under every glyph of the label.
   std::uint32_t textOrder = 0;
+  // Shapes whose every vertex takes the atlas's white texel: the renderer draws them in their
+  // colours alone, and without blending when they are `opaque` too (every vertex's alpha full).
+  bool flat = false;
+  bool opaque = false;
+
+  friend bool operator==(const UiDrawCommand&, const UiDrawCommand&) = default;
 };
 
 struct UiDrawList {
@@ -60,6 +70,9 @@ struct UiDrawList {
   // `hiddenBelow` (window pixels): it shows only in the band between.
   float hiddenAbove = 0.0f;
   float hiddenBelow = std::numeric_limits<float>::infinity();
+
+  // The same triangles, commands and covers: the same pixels.
+  friend bool operator==(const UiDrawList&, const UiDrawList&) = default;
 
   void Clear() {
     vertices.clear();

@@ -3,14 +3,6 @@
 #include <cmath>
 
 namespace swish {
-namespace {
-
-bool SameClip(const UiClipRect& a, const UiClipRect& b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-}  // namespace
-
 Color32 Multiply(Color32 a, Color32 b) {
   auto channel = [](std::uint8_t x, std::uint8_t y) {
     return static_cast<std::uint8_t>((unsigned{x} * unsigned{y} + 127u) / 255u);
@@ -75,25 +67,34 @@ UiDrawCommand& UiPainter::Current() {
   return list_.commands.back();
 }
 
-UiDrawCommand& UiPainter::Shapes() {
+UiDrawCommand& UiPainter::Shapes(std::span<const UiVertex> vertices) {
+  bool flat = true, opaque = true;
+  for (const UiVertex& v : vertices) {
+    flat = flat && v.uv == whiteUv_ && v.outlineColor.a == 0 && v.shadowColor.a == 0;
+    opaque = opaque && v.color.a == 255;
+  }
+  opaque = opaque && flat;
   UiDrawCommand& current = Current();
-  if (current.textOrder == 0) return current;
   if (current.indexCount == 0) {
     current.textOrder = 0;
-    return current;
+  } else if (current.textOrder > 0 || current.flat != flat || current.opaque != opaque) {
+    UiDrawCommand next;
+    next.firstIndex = static_cast<std::uint32_t>(list_.indices.size());
+    next.clip = current.clip;
+    list_.commands.push_back(next);
   }
-  UiDrawCommand next;
-  next.firstIndex = static_cast<std::uint32_t>(list_.indices.size());
-  next.clip = current.clip;
-  list_.commands.push_back(next);
-  return list_.commands.back();
+  UiDrawCommand& command = list_.commands.back();
+  command.flat = flat;
+  command.opaque = opaque;
+  return command;
 }
 
 void UiPainter::SetClip(const UiClipRect& clip) {
-  UiDrawCommand& current = Shapes();
-  if (SameClip(current.clip, clip)) return;
+  UiDrawCommand& current = Current();
+  if (current.clip == clip && current.textOrder == 0) return;
   if (current.indexCount == 0) {
     current.clip = clip;
+    current.textOrder = 0;
     return;
   }
   UiDrawCommand next;
@@ -111,12 +112,13 @@ void UiPainter::BeginText(const UiClipRect& clip) {
   }
   UiDrawCommand& text = list_.commands.back();
   text.clip = clip;
+  text.flat = text.opaque = false;
   text.textOrder = ++list_.labels;
 }
 
 void UiPainter::AddTriangles(std::span<const UiVertex> vertices) {
   const std::size_t count = vertices.size() - vertices.size() % 3;
-  UiDrawCommand& command = Shapes();
+  UiDrawCommand& command = Shapes(vertices.first(count));
   const auto base = static_cast<std::uint32_t>(list_.vertices.size());
   const auto firstIndex = static_cast<std::uint32_t>(list_.indices.size());
   list_.vertices.insert(list_.vertices.end(), vertices.begin(), vertices.begin() + count);
@@ -126,12 +128,13 @@ void UiPainter::AddTriangles(std::span<const UiVertex> vertices) {
 }
 
 void UiPainter::AddQuad(Vec2 min, Vec2 max, Vec2 uvMin, Vec2 uvMax, Color32 color) {
-  UiDrawCommand& command = Shapes();
+  const UiVertex corners[] = {{min, uvMin, color},
+                              {{max.x, min.y}, {uvMax.x, uvMin.y}, color},
+                              {max, uvMax, color},
+                              {{min.x, max.y}, {uvMin.x, uvMax.y}, color}};
+  UiDrawCommand& command = Shapes(corners);
   const auto base = static_cast<std::uint32_t>(list_.vertices.size());
-  list_.vertices.push_back({min, uvMin, color});
-  list_.vertices.push_back({{max.x, min.y}, {uvMax.x, uvMin.y}, color});
-  list_.vertices.push_back({max, uvMax, color});
-  list_.vertices.push_back({{min.x, max.y}, {uvMin.x, uvMax.y}, color});
+  list_.vertices.insert(list_.vertices.end(), std::begin(corners), std::end(corners));
   const auto firstIndex = static_cast<std::uint32_t>(list_.indices.size());
   for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) list_.indices.push_back(base + i);
   command.indexCount += 6;

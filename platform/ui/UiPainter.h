@@ -46,8 +46,9 @@ class UiPainter {
 
  private:
   UiDrawCommand& Current();
-  // The current command, or a new one with its clip when that one draws glyphs.
-  UiDrawCommand& Shapes();
+  // The current command, or a new one with its clip when that one draws glyphs or shapes of
+  // another kind (UiDrawCommand::flat, opaque) than `vertices`.
+  UiDrawCommand& Shapes(std::span<const UiVertex> vertices);
   // Notes the triangles just added when they are an opaque rectangle over the whole window, or
   // across its width from its top or bottom edge (UiDrawList).
   void NoteCover(std::span<const UiVertex> vertices, std::uint32_t firstIndex);

@@ -7,6 +7,7 @@
 
 #include "platform/render/gl/GlCheck.h"
 #include "platform/render/gl/GlFontTexture.h"
+#include "platform/ui/FontAtlas.h"
 
 namespace swish {
 
@@ -92,6 +93,27 @@ void main() {
 }
 )";
 
+// Shapes in their colours alone (UiDrawCommand::flat): what the shader above gives them from
+// the atlas's white texel, without reading it.
+const char* const kFlatVertexShader = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uProjection * vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+const char* const kFlatFragmentShader = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
 // The depth of the n-th label: each nearer than the last, three layers apart (see above).
 float LabelDepth(std::uint32_t order) {
   constexpr std::uint32_t kMostLabels = (1u << 18) - 1;
@@ -111,25 +133,47 @@ GlUiPass::GlUiPass()
                                  {5, 4, GL_UNSIGNED_BYTE, true, offsetof(UiVertex, shadowColor)},
                                  {6, 2, GL_FLOAT, false, offsetof(UiVertex, shadowShift)},
                                  {7, 2, GL_FLOAT, false, offsetof(UiVertex, outline)}}),
-      depth_(program_.Uniform("uDepth")) {}
+      depth_(program_.Uniform("uDepth")),
+      flat_(kFlatVertexShader, kFlatFragmentShader, "ui shapes") {}
 
 void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture& fontTexture,
                     int width, int height) {
   if (list.commands.empty() || list.vertices.empty()) return;
-  program_.Use();
+  // A UI that changes from frame to frame is drawn straight over the scene; once it is drawn the
+  // same twice running, it is drawn into the picture and, from then on, shown from it.
+  if (!cache_.Same(list, font.Revision(), width, height)) {
+    DrawTriangles(list, font, fontTexture, width, height, false);
+    return;
+  }
+  if (!cache_.HasPicture()) {
+    cache_.BeginPicture(width, height);
+    DrawTriangles(list, font, fontTexture, width, height, true);
+    cache_.EndPicture();
+  }
+  cache_.Show();
+}
+
+void GlUiPass::DrawTriangles(const UiDrawList& list, const FontAtlas& font,
+                             GlFontTexture& fontTexture, int width, int height, bool picture) {
   // Window pixels, origin at the top left, y down.
-  program_.Set("uProjection", glm::ortho(0.0f, static_cast<float>(width),
-                                         static_cast<float>(height), 0.0f, -1.0f, 1.0f));
+  const Mat4 projection =
+      glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+  flat_.Use();
+  flat_.Set("uProjection", projection);
+  program_.Use();
+  program_.Set("uProjection", projection);
   program_.Set("uFont", 0);
+  const GlProgram* inUse = &program_;
   fontTexture.Bind(font);
   stream_.Upload(list.vertices.data(), list.vertices.size(), list.indices);
 
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO,
-                      GL_ONE);  // premultiplied; keep the frame opaque
-  if (list.labels > 0) {        // the scene's depth means nothing to the labels
+  // Premultiplied. The frame stays opaque; a picture's alpha gathers what its layers cover.
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, picture ? GL_ONE : GL_ZERO,
+                      picture ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
+  if (list.labels > 0) {  // the scene's depth means nothing to the labels
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -143,6 +187,18 @@ void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture
     if (end <= list.coveredBefore) continue;
     command.firstIndex = std::max(command.firstIndex, list.coveredBefore);
     command.indexCount = end - command.firstIndex;
+    const bool flat = command.flat && command.textOrder == 0;
+    if (GlProgram* wanted = flat ? &flat_ : &program_; wanted != inUse) {
+      wanted->Use();
+      inUse = wanted;
+    }
+    // An opaque pixel replaces what lies under it, blended or not; unblended, the driver need
+    // not read what it covers.
+    if (command.opaque && flat) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+    }
     if (command.textOrder > 0) {
       glEnable(GL_DEPTH_TEST);
       GlProgram::Set(depth_, LabelDepth(command.textOrder));
@@ -164,6 +220,7 @@ void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
   glDepthFunc(GL_LESS);
   glBindVertexArray(0);
   CheckGl("ui pass");

@@ -2,9 +2,11 @@
 // GlUiPass: the UI's draw list over the scene, in window pixels with an orthographic
 // projection, each command clipped to its rectangle. A glyph is one quad: its shadow, outline
 // and fill are composed in one pass from the font atlas, and the depth test keeps each label's
-// layers in order.
+// layers in order. A UI that has not changed since the last frame is laid over the scene from
+// the picture its last drawing left (GlUiCache).
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlStream.h"
+#include "platform/render/gl/GlUiCache.h"
 #include "platform/ui/UiDrawList.h"
 
 namespace swish {
@@ -19,9 +21,16 @@ class GlUiPass {
             int height);
 
  private:
+  // Draws the list's triangles into the framebuffer bound; `picture`: into GlUiCache's picture,
+  // over transparent black, so that its alpha says how much of what lies under it shows.
+  void DrawTriangles(const UiDrawList& list, const FontAtlas& font, GlFontTexture& fontTexture,
+                     int width, int height, bool picture);
+
   GlProgram program_;
   GlStream stream_;
   GLint depth_;
+  GlProgram flat_;  // shapes in their colours alone
+  GlUiCache cache_;
 };
 
 }  // namespace swish

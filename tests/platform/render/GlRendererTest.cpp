@@ -299,6 +299,66 @@ TEST_F(GlFixture, UiIsDrawnInWindowPixelsOverTheSceneAndClipped) {
   EXPECT_EQ(Distance(At(270, 470), {0, 0, 255, 255}), 0);
 }
 
+TEST_F(GlFixture, AnUnchangedUiIsShownFromItsPictureOverTheSceneAsItIsNow) {
+  if (!window) return;
+  GameObject& box = AddBox(Vec3(0, 0, 5), 1.0f, {0, 0, 0, 255});
+  fx.scene.Start();
+  std::vector<GlyphQuad> glyph;
+  font.LayoutLine("A", 100.0f, glyph);  // 44 x 70 px from (8, -70)
+  enum class Under { kScene, kCover, kBars };
+  const auto ui = [&](Color32 bar, Under under) {
+    UiDrawList list;
+    UiPainter painter(list, font.WhiteUv(), Vec2(kWidth, kHeight));
+    if (under == Under::kCover) painter.AddRect({{0, 0}, {kWidth, kHeight}}, {20, 30, 90, 255});
+    if (under == Under::kBars) {  // the scene shows between them, under the panels
+      painter.AddRect({{0, 0}, {kWidth, 380}}, {20, 30, 90, 255});
+      painter.AddRect({{0, 600}, {kWidth, 360}}, {20, 30, 90, 255});
+    }
+    painter.AddRect({{200, 400}, {140, 160}}, {255, 255, 255, 120});  // over the box
+    painter.AddRect({{240, 440}, {60, 80}}, {255, 200, 0, 90});       // and over that
+    painter.AddRect({{0, 900}, {kWidth, 40}}, bar);
+    painter.BeginText({});
+    painter.AddGlyph(glyph[0], {.fill = {255, 0, 0, 255},
+                                .outline = {0, 0, 255, 255},
+                                .outlineWidth = 10.0f,
+                                .shadow = {0, 0, 0, 128},
+                                .shadowOffset = {0.0f, 20.0f}});
+    painter.Finish();
+    return list;
+  };
+  // How far apart two frames are, in the channel that differs most.
+  const auto apart = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int most = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) most = std::max(most, std::abs(a[i] - b[i]));
+    return most;
+  };
+  for (const Under under : {Under::kScene, Under::kCover, Under::kBars}) {
+    const int cover = static_cast<int>(under);
+    const UiDrawList list = ui({0, 160, 0, 255}, under);
+    Draw(&list);  // drawn as it is
+    const std::vector<std::uint8_t> drawn = pixels;
+    Draw(&list);  // the same again: drawn into its picture, and shown from it
+    EXPECT_LE(apart(drawn, pixels), 1) << "under " << cover;
+    const std::vector<std::uint8_t> pictured = pixels;
+    Draw(&list);  // shown from the picture alone
+    EXPECT_EQ(apart(pictured, pixels), 0) << "under " << cover;
+  }
+  // The scene moves under the picture; then the UI changes, and its picture with it.
+  const UiDrawList list = ui({0, 160, 0, 255}, Under::kScene);
+  Draw(&list);
+  Draw(&list);
+  EXPECT_LT(Distance(At(230, 480), {120, 120, 120, 255}), 6) << "the box under the white panel";
+  box.transform().SetPosition(Vec3(3, 0, 5));
+  Draw(&list);
+  EXPECT_GT(Distance(At(230, 480), {120, 120, 120, 255}), 40) << "the box has gone from there";
+  const UiDrawList changed = ui({200, 0, 200, 255}, Under::kScene);
+  Draw(&changed);
+  EXPECT_EQ(Distance(At(270, 920), {200, 0, 200, 255}), 0);
+  Draw(&changed);
+  Draw(&changed);
+  EXPECT_EQ(Distance(At(270, 920), {200, 0, 200, 255}), 0);
+}
+
 TEST_F(GlFixture, GlyphOutlinesAndShadowsGoUnderTheirLabelsFillsAndLabelsOverWhatWentBefore) {
   if (!window) return;
   fx.scene.Start();

@@ -143,6 +143,35 @@ TEST(UiPainterTest, NumbersLabelsInDrawOrderAndPutShapesAfterThemInCommandsOfThe
   EXPECT_EQ(list.labels, 2u);
 }
 
+TEST(UiPainterTest, KeepsFlatAndOpaqueShapesInCommandsOfTheirOwn) {
+  UiDrawList list;
+  const Vec2 white(0.5f);
+  UiPainter painter(list, white);
+  const Color32 opaque{9, 9, 9, 255}, translucent{9, 9, 9, 200};
+  painter.AddRect({{0, 0}, {10, 10}}, opaque);
+  painter.AddRect({{0, 0}, {10, 10}}, opaque);
+  painter.AddRect({{0, 0}, {10, 10}}, translucent);
+  painter.AddQuad({0, 0}, {10, 10}, {0.1f, 0.1f}, {0.2f, 0.2f}, opaque);  // samples the atlas
+  std::vector<UiVertex> mixed(3, UiVertex{{0, 0}, white, opaque});
+  mixed[1].color = translucent;
+  painter.AddTriangles(mixed);
+  painter.AddRect({{0, 0}, {10, 10}}, opaque);
+  painter.Finish();
+
+  struct Expected {
+    std::uint32_t indices;
+    bool flat, opaque;
+  };
+  const Expected expected[] = {
+      {12, true, true}, {6, true, false}, {6, false, false}, {3, true, false}, {6, true, true}};
+  ASSERT_EQ(list.commands.size(), std::size(expected));
+  for (std::size_t i = 0; i < std::size(expected); ++i) {
+    EXPECT_EQ(list.commands[i].indexCount, expected[i].indices) << i;
+    EXPECT_EQ(list.commands[i].flat, expected[i].flat) << i;
+    EXPECT_EQ(list.commands[i].opaque, expected[i].opaque) << i;
+  }
+}
+
 TEST(UiPainterTest, NotesAnOpaqueRectangleOverTheWholeWindowAndWhatItHides) {
   const Vec2 white(0.5f), window(540, 960);
   const UiRect whole{{0, 0}, window};
