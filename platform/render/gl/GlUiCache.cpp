@@ -42,49 +42,77 @@ void GlUiCache::Release() {
   glDeleteTextures(1, &texture_);
   glDeleteRenderbuffers(1, &depth_);
   framebuffer_ = texture_ = depth_ = 0;
-  hasPicture_ = false;
+  pictured_ = 0;
 }
 
-bool GlUiCache::Same(const UiDrawList& list, std::uint64_t atlasRevision, int width, int height) {
-  if (list == list_ && atlasRevision == atlasRevision_ && width == width_ && height == height_)
-    return true;
+std::size_t GlUiCache::SameCommands(const UiDrawList& list) const {
+  // What decides which indices are drawn, and how, for every command.
+  if (list.labels != list_.labels || list.coversWindow != list_.coversWindow ||
+      list.coveredBefore != list_.coveredBefore)
+    return 0;
+  const std::size_t commands = std::min(list.commands.size(), list_.commands.size());
+  for (std::size_t c = 0; c < commands; ++c) {
+    const UiDrawCommand& command = list.commands[c];
+    if (!(command == list_.commands[c])) return c;
+    const std::size_t end = std::size_t{command.firstIndex} + command.indexCount;
+    if (end > list.indices.size() || end > list_.indices.size()) return c;
+    for (std::size_t i = command.firstIndex; i < end; ++i) {
+      const std::uint32_t v = list.indices[i];
+      if (v != list_.indices[i] || v >= list.vertices.size() || v >= list_.vertices.size() ||
+          !(list.vertices[v] == list_.vertices[v]))
+        return c;
+    }
+  }
+  return commands;
+}
+
+std::size_t GlUiCache::Steady(const UiDrawList& list, std::uint64_t atlasRevision, int width,
+                              int height) {
+  const bool sameWindow = atlasRevision == atlasRevision_ && width == width_ && height == height_;
+  const std::size_t same = sameWindow ? SameCommands(list) : 0;
+  const std::size_t steady = std::min(same, steadyBefore_);
+  steadyBefore_ = same;
   list_ = list;  // into the copy's storage: no allocation once it has grown
   atlasRevision_ = atlasRevision;
+  if (width != width_ || height != height_) Release();  // a picture of another size
   width_ = width;
   height_ = height;
-  // The picture is of another UI now; its memory goes back until the UI settles again.
-  Release();
-  return false;
+  // A command the picture holds has changed: the picture is of another UI now.
+  if (pictured_ > same) pictured_ = 0;
+  return steady;
 }
 
-void GlUiCache::BeginPicture(int width, int height) {
+void GlUiCache::BeginPicture() {
   if (!framebuffer_) {
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glGenFramebuffers(1, &framebuffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_, 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (list_.labels > 0) {
+    glGenRenderbuffers(1, &depth_);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  }
   glDisable(GL_SCISSOR_TEST);
   glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void GlUiCache::EndPicture() {
+void GlUiCache::EndPicture(std::size_t commands) {
   // The labels' depth served the picture only: deleted while its framebuffer is bound, it is
   // taken off it, and its memory goes back.
   glDeleteRenderbuffers(1, &depth_);
   depth_ = 0;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  hasPicture_ = true;
+  pictured_ = commands;
   NoteRows();
   CheckGl("ui picture");
 }
@@ -92,7 +120,8 @@ void GlUiCache::EndPicture() {
 void GlUiCache::NoteRows() {
   // Each triangle counts from the first row it reaches to the row after its last.
   edges_.assign(static_cast<std::size_t>(height_) + 1, 0);
-  for (const UiDrawCommand& command : list_.commands) {
+  for (std::size_t c = 0; c < pictured_ && c < list_.commands.size(); ++c) {
+    const UiDrawCommand& command = list_.commands[c];
     float low = 0.0f, high = static_cast<float>(height_);
     if (command.clip.width > 0.0f) {
       low = std::max(low, command.clip.y);
@@ -140,12 +169,16 @@ void GlUiCache::Show() {
   glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
   glBindVertexArray(vao_);
   glEnable(GL_SCISSOR_TEST);
-  // Where opaque bars or a cover hide the scene, the picture is opaque: it needs no blending.
-  const int above =
-      list_.coversWindow ? height_ : static_cast<int>(std::max(list_.hiddenAbove, 0.0f));
-  const int below = list_.coversWindow
-                        ? 0
-                        : static_cast<int>(std::ceil(std::min(list_.hiddenBelow, float(height_))));
+  // Where a cover or opaque bars hide the scene, the picture is opaque when it holds them: it
+  // needs no blending there.
+  const bool whole = pictured_ == list_.commands.size();
+  const bool covered = list_.coversWindow && pictured_ > 0 &&
+                       list_.coveredBefore < list_.commands[pictured_ - 1].firstIndex +
+                                                 list_.commands[pictured_ - 1].indexCount;
+  int above = whole ? static_cast<int>(std::max(list_.hiddenAbove, 0.0f)) : 0;
+  int below =
+      whole ? static_cast<int>(std::ceil(std::min(list_.hiddenBelow, float(height_)))) : height_;
+  if (covered) above = height_, below = 0;
   for (const Rows& rows : rows_) {
     ShowRows(rows.top, std::min(rows.bottom, above), true);
     ShowRows(std::max(rows.top, above), std::min(rows.bottom, below), false);

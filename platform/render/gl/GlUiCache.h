@@ -1,10 +1,12 @@
 #pragma once
-// GlUiCache: the UI as drawn last, kept as a picture the window's size, so that a UI that stays
-// as it was (a shop, the menu, a board that has filled) is laid over the scene from the picture
-// instead of drawn again glyph by glyph and card by card. The picture holds the UI over
-// transparent black, premultiplied: laid over the scene it gives the pixels the UI itself gives,
-// give or take one in a channel where translucent shapes blend (the driver rounds blends into
-// the picture apart from blends into the window).
+// GlUiCache: the UI's first commands kept as a picture the window's size, for as long as they
+// stay as they were, so that a UI that does not change (a shop, the menu, a board that has
+// filled), or changes only in its later commands (a slider gliding over a panel), is laid over
+// the scene from the picture instead of drawn again glyph by glyph and card by card. The
+// picture holds those commands over transparent black, premultiplied: laid over the scene it
+// gives the pixels they give themselves, give or take one or two in a channel where translucent
+// shapes blend (the driver rounds blends into the picture apart from blends into the window).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -20,16 +22,21 @@ class GlUiCache {
   GlUiCache& operator=(const GlUiCache&) = delete;
   ~GlUiCache();
 
-  // Whether `list`, drawn with the atlas at `atlasRevision` into a window of `width` x `height`,
-  // is what was drawn last time. When not, keeps a copy of it and drops the picture.
-  bool Same(const UiDrawList& list, std::uint64_t atlasRevision, int width, int height);
-  bool HasPicture() const { return hasPicture_; }
+  // How many of `list`'s commands, from the first, have been drawn as they are now (with the
+  // atlas at `atlasRevision`, into a window of `width` x `height`) in each of the last two
+  // frames as well: those the picture may hold. Keeps a copy of the list, and drops a picture
+  // that holds more.
+  std::size_t Steady(const UiDrawList& list, std::uint64_t atlasRevision, int width, int height);
+  // How many of the list's commands the picture holds: 0 when there is none.
+  std::size_t Pictured() const { return pictured_; }
   // Makes the picture's framebuffer (with a depth buffer for the labels) the one drawn into,
-  // cleared to transparent black; End goes back to the window's.
-  void BeginPicture(int width, int height);
-  void EndPicture();
-  // Lays the picture over the window's framebuffer, in the rows where the UI draws anything:
-  // without blending where opaque bars or a cover hide the scene (UiDrawList).
+  // cleared to transparent black; EndPicture goes back to the window's, the picture holding the
+  // first `commands` of the list.
+  void BeginPicture();
+  void EndPicture(std::size_t commands);
+  // Lays the picture over the window's framebuffer, in the rows its commands draw in: without
+  // blending where it covers the window, or where opaque bars hide the scene (UiDrawList) and
+  // it holds every command.
   void Show();
 
  private:
@@ -38,14 +45,17 @@ class GlUiCache {
     int top, bottom;
   };
   void Release();
-  // The rows that the kept list's triangles reach, within their clips, in runs.
+  // How many commands, from the first, `list` draws as the kept copy does.
+  std::size_t SameCommands(const UiDrawList& list) const;
+  // The rows that the pictured commands' triangles reach, within their clips, in runs.
   void NoteRows();
   void ShowRows(int top, int bottom, bool opaque);
 
-  UiDrawList list_;
+  UiDrawList list_;  // the last frame's
   std::uint64_t atlasRevision_ = 0;
   int width_ = 0, height_ = 0;
-  bool hasPicture_ = false;
+  std::size_t steadyBefore_ = 0;  // the commands the last frame drew as the one before
+  std::size_t pictured_ = 0;
   std::vector<int> edges_;  // NoteRows': how many triangles start and end at each row
   std::vector<Rows> rows_;
   GlProgram program_;

@@ -139,22 +139,24 @@ GlUiPass::GlUiPass()
 void GlUiPass::Draw(const UiDrawList& list, const FontAtlas& font, GlFontTexture& fontTexture,
                     int width, int height) {
   if (list.commands.empty() || list.vertices.empty()) return;
-  // A UI that changes from frame to frame is drawn straight over the scene; once it is drawn the
-  // same twice running, it is drawn into the picture and, from then on, shown from it.
-  if (!cache_.Same(list, font.Revision(), width, height)) {
-    DrawTriangles(list, font, fontTexture, width, height, false);
-    return;
+  // What changes from frame to frame is drawn straight over the scene. The commands before it
+  // that have stayed as they are for three frames are drawn into the picture once, and shown
+  // from it for as long as they stay so.
+  const std::size_t steady = cache_.Steady(list, font.Revision(), width, height);
+  if (steady > cache_.Pictured()) {
+    cache_.BeginPicture();
+    DrawTriangles(list, font, fontTexture, width, height, 0, steady, true);
+    cache_.EndPicture(steady);
   }
-  if (!cache_.HasPicture()) {
-    cache_.BeginPicture(width, height);
-    DrawTriangles(list, font, fontTexture, width, height, true);
-    cache_.EndPicture();
-  }
-  cache_.Show();
+  if (cache_.Pictured() > 0) cache_.Show();
+  DrawTriangles(list, font, fontTexture, width, height, cache_.Pictured(), list.commands.size(),
+                false);
 }
 
 void GlUiPass::DrawTriangles(const UiDrawList& list, const FontAtlas& font,
-                             GlFontTexture& fontTexture, int width, int height, bool picture) {
+                             GlFontTexture& fontTexture, int width, int height, std::size_t first,
+                             std::size_t last, bool picture) {
+  if (first >= last) return;
   // Window pixels, origin at the top left, y down.
   const Mat4 projection =
       glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
@@ -179,7 +181,8 @@ void GlUiPass::DrawTriangles(const UiDrawList& list, const FontAtlas& font,
     glClear(GL_DEPTH_BUFFER_BIT);
     glDepthFunc(GL_LEQUAL);
   }
-  for (const UiDrawCommand& whole : list.commands) {
+  for (std::size_t c = first; c < last && c < list.commands.size(); ++c) {
+    const UiDrawCommand& whole = list.commands[c];
     if (whole.firstIndex + whole.indexCount > list.indices.size()) continue;
     // What an opaque cover of the window hides is not drawn.
     UiDrawCommand command = whole;

@@ -299,14 +299,15 @@ TEST_F(GlFixture, UiIsDrawnInWindowPixelsOverTheSceneAndClipped) {
   EXPECT_EQ(Distance(At(270, 470), {0, 0, 255, 255}), 0);
 }
 
-TEST_F(GlFixture, AnUnchangedUiIsShownFromItsPictureOverTheSceneAsItIsNow) {
+TEST_F(GlFixture, WhatStaysAsItWasIsShownFromAPictureOverTheSceneAsItIsNow) {
   if (!window) return;
   GameObject& box = AddBox(Vec3(0, 0, 5), 1.0f, {0, 0, 0, 255});
   fx.scene.Start();
   std::vector<GlyphQuad> glyph;
   font.LayoutLine("A", 100.0f, glyph);  // 44 x 70 px from (8, -70)
   enum class Under { kScene, kCover, kBars };
-  const auto ui = [&](Color32 bar, Under under) {
+  // Panels and a label; a bar at the foot, and a marker over all that may move.
+  const auto ui = [&](Color32 bar, Under under, float marker = 0.0f) {
     UiDrawList list;
     UiPainter painter(list, font.WhiteUv(), Vec2(kWidth, kHeight));
     if (under == Under::kCover) painter.AddRect({{0, 0}, {kWidth, kHeight}}, {20, 30, 90, 255});
@@ -323,8 +324,20 @@ TEST_F(GlFixture, AnUnchangedUiIsShownFromItsPictureOverTheSceneAsItIsNow) {
                                 .outlineWidth = 10.0f,
                                 .shadow = {0, 0, 0, 128},
                                 .shadowOffset = {0.0f, 20.0f}});
+    painter.BeginText({});  // a second label, then the marker over both
+    painter.AddGlyph(glyph[0], {.fill = {0, 0, 255, 255}});
+    painter.SetClip({});
+    painter.AddRect({{180.0f + marker, 420}, {50, 50}}, {255, 0, 255, 140});
     painter.Finish();
     return list;
+  };
+  // What a renderer that has drawn nothing before draws.
+  const auto fresh = [&](const UiDrawList& list) {
+    GlRenderer first;
+    RenderFrame frame;
+    GatherRenderFrame(fx.scene, static_cast<float>(kWidth) / kHeight, frame);
+    first.Draw(frame, &list, &font, kWidth, kHeight);
+    return ReadFramePixels(kWidth, kHeight);
   };
   // How far apart two frames are, in the channel that differs most.
   const auto apart = [](const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
@@ -333,30 +346,36 @@ TEST_F(GlFixture, AnUnchangedUiIsShownFromItsPictureOverTheSceneAsItIsNow) {
     return most;
   };
   for (const Under under : {Under::kScene, Under::kCover, Under::kBars}) {
-    const int cover = static_cast<int>(under);
+    const int kind = static_cast<int>(under);
     const UiDrawList list = ui({0, 160, 0, 255}, under);
-    Draw(&list);  // drawn as it is
-    const std::vector<std::uint8_t> drawn = pixels;
-    Draw(&list);  // the same again: drawn into its picture, and shown from it
-    EXPECT_LE(apart(drawn, pixels), 1) << "under " << cover;
-    const std::vector<std::uint8_t> pictured = pixels;
-    Draw(&list);  // shown from the picture alone
-    EXPECT_EQ(apart(pictured, pixels), 0) << "under " << cover;
+    const std::vector<std::uint8_t> drawn = fresh(list);
+    // Drawn as it is twice, into the picture the third time, from it alone the fourth.
+    std::vector<std::uint8_t> third;
+    for (int frame = 1; frame <= 4; ++frame) {
+      Draw(&list);
+      EXPECT_LE(apart(drawn, pixels), 2) << "under " << kind << ", frame " << frame;
+      if (frame == 3) third = pixels;
+    }
+    EXPECT_EQ(apart(third, pixels), 0) << "under " << kind;
+    // The marker moves every frame: what lies under it stays in the picture.
+    for (int frame = 1; frame <= 5; ++frame) {
+      const UiDrawList moved = ui({0, 160, 0, 255}, under, 20.0f * float(frame));
+      Draw(&moved);
+      EXPECT_LE(apart(fresh(moved), pixels), 2) << "under " << kind << ", moved " << frame;
+    }
   }
   // The scene moves under the picture; then the UI changes, and its picture with it.
   const UiDrawList list = ui({0, 160, 0, 255}, Under::kScene);
-  Draw(&list);
-  Draw(&list);
+  for (int frame = 0; frame < 4; ++frame) Draw(&list);
   EXPECT_LT(Distance(At(230, 480), {120, 120, 120, 255}), 6) << "the box under the white panel";
   box.transform().SetPosition(Vec3(3, 0, 5));
   Draw(&list);
   EXPECT_GT(Distance(At(230, 480), {120, 120, 120, 255}), 40) << "the box has gone from there";
   const UiDrawList changed = ui({200, 0, 200, 255}, Under::kScene);
-  Draw(&changed);
-  EXPECT_EQ(Distance(At(270, 920), {200, 0, 200, 255}), 0);
-  Draw(&changed);
-  Draw(&changed);
-  EXPECT_EQ(Distance(At(270, 920), {200, 0, 200, 255}), 0);
+  for (int frame = 0; frame < 4; ++frame) {
+    Draw(&changed);
+    EXPECT_EQ(Distance(At(270, 920), {200, 0, 200, 255}), 0) << frame;
+  }
 }
 
 TEST_F(GlFixture, GlyphOutlinesAndShadowsGoUnderTheirLabelsFillsAndLabelsOverWhatWentBefore) {
