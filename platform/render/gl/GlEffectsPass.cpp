@@ -33,6 +33,7 @@ in vec3 vUvFog;
 in vec4 vColor;
 uniform int uMode;  // 0 solid, 1 soft disc, 2 font atlas alpha, 3 a label's outline
 uniform sampler2D uFont;
+uniform float uFontVScale;  // the atlas's v to the texture's (GlFontTexture.h)
 uniform float uOutline;  // texels
 uniform vec3 uOutlineColor;
 out vec4 fragColor;
@@ -43,10 +44,10 @@ void main() {
     float r = length(vUvFog.xy * 2.0 - 1.0);
     alpha *= 1.0 - smoothstep(0.3, 1.0, r);
   } else if (uMode == 2) {
-    alpha *= texture(uFont, vUvFog.xy).r;
+    alpha *= texture(uFont, vUvFog.xy * vec2(1.0, uFontVScale)).r;
   } else if (uMode == 3) {
     // How near the glyph each texel lies (GlyphDistance.h), with a soft edge a pixel wide.
-    float d = (1.0 - texture(uFont, vUvFog.xy).g) * 16.0;
+    float d = (1.0 - texture(uFont, vUvFog.xy * vec2(1.0, uFontVScale)).g) * 16.0;
     alpha *= clamp((uOutline - d) / max(fwidth(d), 0.01) + 0.5, 0.0, 1.0);
     rgb = uOutlineColor;
   }
@@ -173,6 +174,7 @@ void GlEffectsPass::Draw(const RenderFrame& frame, GlFontTexture& fontTexture,
   if (font && texts_.count > 0) {
     // Labels read over any ground: every outline first, then the glyphs over them.
     fontTexture.Bind(*font);
+    program_.Set("uFontVScale", fontTexture.VScale());
     program_.Set("uMode", 3);
     program_.Set("uOutline", kTextMeshOutlineTexels);
     program_.Set("uOutlineColor", Vec3(kLabelOutline.ToLinear()));

@@ -17,6 +17,18 @@ GlFontTexture::GlFontTexture() {
 
 GlFontTexture::~GlFontTexture() { glDeleteTextures(1, &texture_); }
 
+namespace {
+
+// The fewest of the atlas's top rows, halving its height while they keep an empty row below
+// the `used` ones: that row reads as the atlas does where a glyph's edge is filtered.
+int TextureRows(int height, int used) {
+  int rows = height;
+  while (rows % 2 == 0 && rows / 2 > used) rows /= 2;
+  return rows;
+}
+
+}  // namespace
+
 void GlFontTexture::Bind(const FontAtlas& atlas) {
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, texture_);
@@ -24,13 +36,15 @@ void GlFontTexture::Bind(const FontAtlas& atlas) {
   const auto& pixels = atlas.Pixels();
   if (pixels.size() < static_cast<std::size_t>(atlas.Width()) * atlas.Height() * 2) return;
   glPixelStorei(GL_UNPACK_ALIGNMENT, 2);  // rows of byte pairs
-  if (&atlas != atlas_) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, atlas.Width(), atlas.Height(), 0, GL_RG,
-                 GL_UNSIGNED_BYTE, pixels.data());
+  const int used = std::clamp(atlas.UsedRows(), 0, atlas.Height());
+  if (&atlas != atlas_ || (used >= rows_ && rows_ < atlas.Height())) {
+    rows_ = TextureRows(atlas.Height(), used);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, atlas.Width(), rows_, 0, GL_RG, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    vScale_ = static_cast<float>(atlas.Height()) / static_cast<float>(rows_);
   } else {
-    const int top = std::clamp(openRow_, 0, atlas.Height());
-    const int bottom = std::clamp(atlas.UsedRows(), top, atlas.Height());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas.Width(), bottom - top, GL_RG, GL_UNSIGNED_BYTE,
+    const int top = std::clamp(openRow_, 0, used);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, atlas.Width(), used - top, GL_RG, GL_UNSIGNED_BYTE,
                     pixels.data() + std::size_t{2} * atlas.Width() * top);
   }
   atlas_ = &atlas;

@@ -61,6 +61,7 @@ flat in vec4 vShadowColor;
 flat in vec2 vShadowShift;
 flat in vec2 vOutline;
 uniform sampler2D uFont;
+uniform float uFontVScale;  // the atlas's v to the texture's (GlFontTexture.h)
 uniform float uDepth;
 out vec4 fragColor;
 const float kDistanceRange = 16.0;
@@ -69,7 +70,7 @@ bool Inside(vec2 uv) {
   return all(greaterThanEqual(uv, vGlyph.xy)) && all(lessThanEqual(uv, vGlyph.zw));
 }
 void main() {
-  vec2 texel = Inside(vUv) ? texture(uFont, vUv).rg : vec2(0.0);
+  vec2 texel = Inside(vUv) ? texture(uFont, vUv * vec2(1.0, uFontVScale)).rg : vec2(0.0);
   float fill = vColor.a * texel.r;
   if (vOutlineColor.a == 0.0 && vShadowColor.a == 0.0) {
     fragColor = vec4(vColor.rgb * fill, fill);
@@ -80,7 +81,8 @@ void main() {
       clamp((vOutline.x - (1.0 - texel.g) * kDistanceRange) / vOutline.y + 0.5, 0.0, 1.0);
   vec2 shadowUv = vUv - vShadowShift;
   float shadow = vShadowColor.a > 0.0 && Inside(shadowUv)
-                     ? vShadowColor.a * texture(uFont, shadowUv).r : 0.0;
+                     ? vShadowColor.a * texture(uFont, shadowUv * vec2(1.0, uFontVScale)).r
+                     : 0.0;
   if (fill + outline + shadow <= 0.0) discard;
   vec3 rgb = vShadowColor.rgb * shadow;
   float alpha = shadow;
@@ -167,6 +169,7 @@ void GlUiPass::DrawTriangles(const UiDrawList& list, const FontAtlas& font,
   program_.Set("uFont", 0);
   const GlProgram* inUse = &program_;
   fontTexture.Bind(font);
+  program_.Set("uFontVScale", fontTexture.VScale());
   stream_.Upload(list.vertices.data(), list.vertices.size(), list.indices);
 
   glDisable(GL_DEPTH_TEST);

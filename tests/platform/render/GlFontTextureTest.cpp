@@ -1,5 +1,5 @@
-// The font texture holds the atlas texel for texel while glyphs are added, though after the
-// first upload it sends only the rows that can have changed.
+// The font texture holds the atlas's used rows texel for texel while glyphs are added, though it
+// keeps only the top of the atlas and sends only the rows that can have changed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,8 +12,8 @@
 namespace swish::testing {
 namespace {
 
-// The texture's texels, read back through a framebuffer.
-std::vector<std::uint8_t> TextureTexels(const FontAtlas& atlas) {
+// The texture's texels, `rows` of the atlas's width, read back through a framebuffer.
+std::vector<std::uint8_t> TextureTexels(const FontAtlas& atlas, int rows) {
   GLint texture = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture);
   GLuint framebuffer = 0;
@@ -21,9 +21,9 @@ std::vector<std::uint8_t> TextureTexels(const FontAtlas& atlas) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                          static_cast<GLuint>(texture), 0);
-  std::vector<std::uint8_t> texels(std::size_t{2} * atlas.Width() * atlas.Height());
+  std::vector<std::uint8_t> texels(std::size_t{2} * atlas.Width() * rows);
   glPixelStorei(GL_PACK_ALIGNMENT, 2);
-  glReadPixels(0, 0, atlas.Width(), atlas.Height(), GL_RG, GL_UNSIGNED_BYTE, texels.data());
+  glReadPixels(0, 0, atlas.Width(), rows, GL_RG, GL_UNSIGNED_BYTE, texels.data());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glDeleteFramebuffers(1, &framebuffer);
   return texels;
@@ -39,6 +39,7 @@ TEST(GlFontTexture, HoldsTheAtlasAsGlyphsFillShelfAfterShelf) {
   GlFontTexture texture;
   texture.Bind(*atlas);
   const int firstShelf = atlas->UsedRows();
+  const float firstScale = texture.VScale();
   std::vector<GlyphQuad> quads;
   // Large glyphs a few at a time, each batch uploaded before the next: the shelves fill and
   // new ones start below, in the middle of a batch too.
@@ -48,8 +49,14 @@ TEST(GlFontTexture, HoldsTheAtlasAsGlyphsFillShelfAfterShelf) {
     texture.Bind(*atlas);
   }
   ASSERT_GT(atlas->FirstOpenRow(), firstShelf) << "the letters reach a few shelves";
+  EXPECT_GT(firstScale, texture.VScale()) << "the texture grew with them";
+  const int rows = static_cast<int>(static_cast<float>(atlas->Height()) / texture.VScale());
+  EXPECT_GT(rows, atlas->UsedRows()) << "an empty row below the glyphs";
+  EXPECT_LT(rows, atlas->Height()) << "the empty rest of the atlas stays out";
   const auto span = atlas->Pixels();
-  EXPECT_TRUE(TextureTexels(*atlas) == std::vector<std::uint8_t>(span.begin(), span.end()));
+  EXPECT_TRUE(TextureTexels(*atlas, rows) ==
+              std::vector<std::uint8_t>(span.begin(),
+                                        span.begin() + std::size_t{2} * atlas->Width() * rows));
 }
 
 }  // namespace
