@@ -101,6 +101,9 @@ struct PhysicsWorld::Bullet {
     btVector3 low, high;
   };
   std::vector<TriggerBox> triggers;  // this step's, for the sweeps
+  // The box around all of them, when every bound is a number (a NaN bound rejects nothing).
+  bool triggersBounded = false;
+  btVector3 triggersLow, triggersHigh;
 };
 
 PhysicsWorld::PhysicsWorld(Scene& scene)
@@ -365,6 +368,17 @@ void PhysicsWorld::SweepTriggers() {
       c->WorldBox(low, high);
       triggers.push_back({&object, ToBullet(low), ToBullet(high)});
     }
+    bool bounded = !triggers.empty();
+    Vec3 low(0.0f), high(0.0f);
+    for (const Bullet::TriggerBox& t : triggers) {
+      const Vec3 l = ToVec3(t.low), h = ToVec3(t.high);
+      bounded = bounded && !glm::any(glm::isnan(l)) && !glm::any(glm::isnan(h));
+      low = &t == &triggers.front() ? l : glm::min(low, l);
+      high = &t == &triggers.front() ? h : glm::max(high, h);
+    }
+    bullet_->triggersBounded = bounded;
+    bullet_->triggersLow = ToBullet(low);
+    bullet_->triggersHigh = ToBullet(high);
   }
   if (triggers.empty()) return;
   for (std::size_t i = 0; i < bodies_.size(); ++i) {
@@ -415,6 +429,10 @@ void PhysicsWorld::SweepTriggers() {
     }
     btVector3 low, high;
     pathBox(shapeLow, shapeHigh, low, high);
+    // A box that misses the box around all triggers misses each of them.
+    if (bullet_->triggersBounded &&
+        !TestAabbAgainstAabb2(low, high, bullet_->triggersLow, bullet_->triggersHigh))
+      continue;
     if (std::none_of(triggers.begin(), triggers.end(), [&](const Bullet::TriggerBox& t) {
           return TestAabbAgainstAabb2(low, high, t.low, t.high);
         }))

@@ -209,6 +209,19 @@ TEST_F(TriggerBoxTest, ATriggerMovedAfterItsBoxWasKeptSeesAFastBallPass) {
   Advance(0.5);
   EXPECT_GT(ball.transform().Position().x, 2.0f);
   EXPECT_EQ(Count("gate:Trigger:ball"), 1);
+  EXPECT_EQ(Count("far:Trigger:ball"), 0);
+}
+
+// The sweep first tests the box around all triggers: every trigger's box is in it.
+TEST_F(TriggerBoxTest, AFastBallPassingOneOfManyTriggersIsSeenByThatOne) {
+  Box("far", Vec3(-30, 0, 30), Vec3(0.05f, 2, 2), true);  // behind and beside the flight
+  Box("above", Vec3(0, 30, 0), Vec3(0.05f, 2, 2), true);
+  Box("gate", Vec3(0, 0, 0), Vec3(0.05f, 2, 2), true);
+  GameObject& ball = Ball("ball", Vec3(-4.23f, 0, 0), Vec3(60, 0, 0));  // no step ends in it
+  ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+  scene.Start();
+  Advance(0.5);
+  EXPECT_EQ(journal, (std::vector<std::string>{"gate:Trigger:ball", "ball:Trigger:gate"}));
 }
 
 // Bodies' transforms hear of their poses once a frame, except where something else follows them
