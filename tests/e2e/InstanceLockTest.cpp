@@ -17,12 +17,17 @@ namespace fs = std::filesystem;
 TEST(InstanceLock, ASecondGameOnAFolderInUseExitsWithOneLineAndAKilledOneBlocksNothing) {
   testing::TempDir dir;
   const std::string data = dir.File("data");
-  // The first waits at the menu, where nothing is written after its start.
+  // The first waits at the menu, where nothing is written after its start. Its start writes in
+  // several commits, so the store is read until two looks a moment apart agree: on a loaded
+  // machine the first commit can be seen well before the last.
   testing::RunningProgram first({"--headless", "--seconds", "600", "--data-dir", data});
-  for (int wait = 0; wait < 3000 && !testing::StoredPrefs(data + "/progress.db").count("Taptic");
-       ++wait)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  const auto before = testing::StoredPrefs(data + "/progress.db");
+  auto before = testing::StoredPrefs(data + "/progress.db");
+  for (int wait = 0; wait < 150; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    auto now = testing::StoredPrefs(data + "/progress.db");
+    if (now.count("Taptic") && now == before) break;
+    before = std::move(now);
+  }
   ASSERT_EQ(before.count("Taptic"), 1u);
 
   const testing::ProgramRun second =
