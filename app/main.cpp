@@ -1,3 +1,7 @@
 #include "app/Application.h"
+#include "app/HeapPolicy.h"
 
-int main(int argc, char** argv) { return swish::RunApplication(argc, argv); }
+int main(int argc, char** argv) {
+  swish::UseHeapThatGivesMemoryBack();
+  return swish::RunApplication(argc, argv);
+}
