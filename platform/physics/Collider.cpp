@@ -45,12 +45,6 @@ void Collider::RebuildParts(const Vec3& scale) {
   partsBuilt_ = true;
 }
 
-bool Collider::StandsAsPlaced() const {
-  // Most colliders stand still: while the world version reads as when the collider was last
-  // placed, its pose and scale are those it was placed and built at.
-  return inWorld_ && transform().WorldVersion() == placedVersion_ && !SetupChangedSinceBuild();
-}
-
 void Collider::PlaceStandalone(PhysicsWorld& world) {
   const Transform& t = transform();
   const std::uint64_t version = t.WorldVersion();

@@ -23,6 +23,7 @@
 
 #include "platform/scene/Component.h"
 #include "platform/scene/Math.h"
+#include "platform/scene/Transform.h"
 
 class btCollisionObject;
 class btCompoundShape;
@@ -48,7 +49,9 @@ class Collider : public Component {
  public:
   ~Collider() override;
 
-  virtual const ColliderSetup& common() const = 0;
+  // The kind's setup, as every kind has it (a pointer, not a virtual call: the world asks each
+  // collider at every step).
+  const ColliderSetup& common() const { return *common_; }
   bool isTrigger() const { return common().isTrigger; }
   // The live Rigidbody on this object or its nearest parent that has one; null if none.
   Rigidbody* attachedRigidbody() const;
@@ -64,6 +67,8 @@ class Collider : public Component {
   virtual void BuildParts(std::vector<ColliderPart>& out, const Vec3& scale) const = 0;
   virtual bool SetupChangedSinceBuild() const = 0;
   virtual void RememberBuiltSetup() = 0;
+
+  const ColliderSetup* common_ = nullptr;  // set by the kind to its own setup
 
  private:
   friend class PhysicsWorld;
@@ -103,6 +108,13 @@ class Collider : public Component {
   Rigidbody* partOf_ = nullptr;
 };
 
+// Asked of every standalone collider at each frame's first step.
+inline bool Collider::StandsAsPlaced() const {
+  // Most colliders stand still: while the world version reads as when the collider was last
+  // placed, its pose and scale are those it was placed and built at.
+  return inWorld_ && transform().WorldVersion() == placedVersion_ && !SetupChangedSinceBuild();
+}
+
 // A collider kind with its own setup struct, which extends ColliderSetup.
 template <typename SetupType>
 class ColliderWith : public Collider {
@@ -110,7 +122,7 @@ class ColliderWith : public Collider {
   using Setup = SetupType;
   Setup setup;
 
-  const ColliderSetup& common() const override { return setup; }
+  ColliderWith() { common_ = &setup; }
 
  protected:
   bool SetupChangedSinceBuild() const override { return !(setup == built_); }

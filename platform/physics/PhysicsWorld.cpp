@@ -22,6 +22,14 @@ namespace {
 // Radians: above the largest turn Bullet reports between two poses (2 acos(w), at most 2 pi).
 constexpr float kMoreThanAFullTurn = 6.3f;
 
+// Whether two boxes overlap, as Bullet's TestAabbAgainstAabb2 tells (a NaN bound overlaps
+// everything), stopping at the first axis that tells them apart: most sweeps miss most boxes.
+bool BoxesMeet(const btVector3& lowA, const btVector3& highA, const btVector3& lowB,
+               const btVector3& highB) {
+  return !(lowA.x() > highB.x() || highA.x() < lowB.x() || lowA.z() > highB.z() ||
+           highA.z() < lowB.z() || lowA.y() > highB.y() || highA.y() < lowB.y());
+}
+
 // A bouncy ball bounces off a plain board: the bouncier surface of a contact decides.
 btScalar BouncierSurface(const btCollisionObject* a, const btCollisionObject* b) {
   return std::max(a->getRestitution(), b->getRestitution());
@@ -152,12 +160,14 @@ void PhysicsWorld::SetGravity(const Vec3& gravity) {
 
 void PhysicsWorld::Register(Collider& collider) {
   quiet_ = false;
+  triggersStale_ = true;
   colliders_.push_back(&collider);
   collider.stepBodyKnown_ = false;
 }
 
 void PhysicsWorld::Unregister(Collider& collider) {
   quiet_ = false;
+  triggersStale_ = true;
   EraseOne(colliders_, &collider);
   collider.LeaveWorld();
   if (collider.partOf_) collider.partOf_->ForgetPart(collider);
@@ -245,9 +255,10 @@ void PhysicsWorld::WritePoses() {
 }
 
 bool PhysicsWorld::SameBody(const Collider& a, const Collider& b) {
-  // A trigger that rides on a rigid body does not sense that body.
-  if (!a.isTrigger() && !b.isTrigger()) return false;
-  return a.stepBody_ && a.stepBody_ == b.stepBody_;
+  // A trigger that rides on a rigid body does not sense that body. Most pairs are of two bodies
+  // (or none), which the cheaper test tells first.
+  if (!a.stepBody_ || a.stepBody_ != b.stepBody_) return false;
+  return a.isTrigger() || b.isTrigger();
 }
 
 void PhysicsWorld::SyncToTransforms() {
@@ -302,13 +313,17 @@ void PhysicsWorld::SyncToTransforms() {
       c->stepBody_->writesEachStep_ = true;  // this collider's pose follows the body's transform
     Rigidbody* body = trigger ? nullptr : c->stepBody_;
     if (body) {
-      c->LeaveWorld();
+      if (c->inWorld_) {  // it stood alone until now
+        triggersStale_ = true;
+        c->LeaveWorld();
+      }
       partsOf_[body->slot_].push_back(c);
     } else {
       if (c->partOf_) c->partOf_->ForgetPart(*c);
       c->partOf_ = nullptr;
       if (!c->StandsAsPlaced()) {
         c->PlaceStandalone(*this);
+        triggersStale_ = true;
         quiet = quiet && c->StandsAsPlaced();
       }
     }
@@ -353,9 +368,11 @@ void PhysicsWorld::SweepTriggers() {
   // whose box its own swept box reaches, so each body's sweep is cast against those few alone:
   // the same exact convex cast Bullet's world-wide sweep makes for every candidate, without
   // walking the whole broadphase once per body.
-  // A step that did not look at the colliders again has the step before's.
+  // A step that did not look at the colliders again has the step before's, and so does one that
+  // found every standalone collider where it stood.
   std::vector<Bullet::TriggerBox>& triggers = bullet_->triggers;
-  if (syncedThisStep_) {
+  if (syncedThisStep_ && triggersStale_) {
+    triggersStale_ = false;
     triggers.clear();
     for (Collider* c : colliders_) {
       if (!c->isTrigger() || !c->inWorld_ || !c->object_) continue;
@@ -388,8 +405,6 @@ void PhysicsWorld::SweepTriggers() {
     const btTransform& from = bullet_->sweptFrom[i];
     const btTransform& to = body.body_->getWorldTransform();
     if (from.getOrigin() == to.getOrigin()) continue;
-    Collider* own = body.PartAt(0);
-    if (!own) continue;
     const auto* convex = static_cast<const btConvexShape*>(shape);
     // The shape's box over a turn of `angular` radians from the body's rotation before the step,
     // as Bullet bounds a sweep.
@@ -431,19 +446,21 @@ void PhysicsWorld::SweepTriggers() {
     pathBox(shapeLow, shapeHigh, low, high);
     // A box that misses the box around all triggers misses each of them.
     if (bullet_->triggersBounded &&
-        !TestAabbAgainstAabb2(low, high, bullet_->triggersLow, bullet_->triggersHigh))
+        !BoxesMeet(low, high, bullet_->triggersLow, bullet_->triggersHigh))
       continue;
     if (std::none_of(triggers.begin(), triggers.end(), [&](const Bullet::TriggerBox& t) {
-          return TestAabbAgainstAabb2(low, high, t.low, t.high);
+          return BoxesMeet(low, high, t.low, t.high);
         }))
       continue;
+    Collider* own = body.PartAt(0);
+    if (!own) continue;
     btVector3 linear, angular;
     btTransformUtil::calculateVelocity(from, to, 1.0f, linear, angular);
     shapeBox(angular, shapeLow, shapeHigh);
     pathBox(shapeLow, shapeHigh, low, high);
     TriggerHits sweep;
     for (const Bullet::TriggerBox& trigger : triggers) {
-      if (!TestAabbAgainstAabb2(low, high, trigger.low, trigger.high)) continue;
+      if (!BoxesMeet(low, high, trigger.low, trigger.high)) continue;
       btCollisionWorld::objectQuerySingle(convex, from, to, trigger.object,
                                           trigger.object->getCollisionShape(),
                                           trigger.object->getWorldTransform(), sweep, 0.0f);

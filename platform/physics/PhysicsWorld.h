@@ -134,6 +134,9 @@ class PhysicsWorld : public SceneSystem {
   // the world: no game code ran, no transform that the world follows moved.
   bool quiet_ = false;
   bool syncedThisStep_ = false;  // this step looked at every collider and body
+  // A standalone collider was placed, joined, left the world or became part of a body since the
+  // sweep's triggers were listed: they are listed again.
+  bool triggersStale_ = true;
 };
 
 }  // namespace swish

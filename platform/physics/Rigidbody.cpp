@@ -70,13 +70,7 @@ void Rigidbody::ForgetPart(const Collider& collider) {
                static_cast<Collider*>(nullptr));
 }
 
-Collider* Rigidbody::PartAt(int childIndex) const {
-  if (partOfChild_.size() == 1) return partOfChild_.front();
-  if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= partOfChild_.size()) return nullptr;
-  return partOfChild_[static_cast<std::size_t>(childIndex)];
-}
-
-bool Rigidbody::PartInPlace(std::size_t i, const Collider& collider, bool moved) const {
+inline bool Rigidbody::PartInPlace(std::size_t i, const Collider& collider, bool moved) const {
   // A collider on the body's own object keeps its place, and the write-back after a step moves
   // the transform without changing its scale.
   const Transform& t = collider.transform();
@@ -84,7 +78,7 @@ bool Rigidbody::PartInPlace(std::size_t i, const Collider& collider, bool moved)
          (&t == &transform() || t.WorldVersion() == parts_[i].version);
 }
 
-bool Rigidbody::GravityStale(const PhysicsWorld& world) const {
+inline bool Rigidbody::GravityStale(const PhysicsWorld& world) const {
   return !gravitySet_ || gravityOn_ != (setup.useGravity && !setup.isKinematic) ||
          !SameBits(world.Gravity(), gravitySetTo_);
 }

@@ -119,4 +119,11 @@ class Rigidbody : public Component {
   Vec3 gravitySetTo_{0.0f};
 };
 
+// Asked for every contact point of every step.
+inline Collider* Rigidbody::PartAt(int childIndex) const {
+  if (partOfChild_.size() == 1) return partOfChild_.front();
+  if (childIndex < 0 || static_cast<std::size_t>(childIndex) >= partOfChild_.size()) return nullptr;
+  return partOfChild_[static_cast<std::size_t>(childIndex)];
+}
+
 }  // namespace swish

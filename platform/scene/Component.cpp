@@ -15,7 +15,6 @@ std::atomic<std::uint64_t> nextId{0};
 
 Component::Component() : id_(nextId++) {}
 
-Transform& Component::transform() const { return owner_->transform(); }
 Scene& Component::scene() const { return owner_->scene(); }
 
 void Component::SetEnabled(bool enabled) {

@@ -41,7 +41,8 @@ class Component : public std::enable_shared_from_this<Component> {
   virtual ~Component() = default;
 
   GameObject& gameObject() const { return *owner_; }
-  Transform& transform() const;
+  // Kept beside the owner: physics and animation ask for it thousands of times a frame.
+  Transform& transform() const { return *transform_; }
   Scene& scene() const;
   // Unique for the life of the program, in order of creation.
   std::uint64_t id() const { return id_; }
@@ -80,6 +81,7 @@ class Component : public std::enable_shared_from_this<Component> {
 
   std::uint64_t id_;
   GameObject* owner_ = nullptr;
+  Transform* transform_ = nullptr;  // the owner's
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -21,6 +21,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::Attach(std::shared_ptr<Component> component) {
   component->owner_ = this;
+  component->transform_ = &transform_;
   // A component added to an object on its way out goes with it, without ever waking.
   component->destroyRequested_ = destroyRequested_;
   components_.push_back(component);

@@ -212,6 +212,22 @@ TEST_F(TriggerBoxTest, ATriggerMovedAfterItsBoxWasKeptSeesAFastBallPass) {
   EXPECT_EQ(Count("far:Trigger:ball"), 0);
 }
 
+// The triggers' list is kept while every standalone collider stands where it stood: a trigger
+// destroyed or switched off after it was listed senses nothing (and ASan sees a kept one swept).
+TEST_F(TriggerBoxTest, TriggersThatLeaveAfterTheListWasKeptSenseNothing) {
+  GameObject& gone = Box("gone", Vec3(1, 0, 0), Vec3(0.05f, 2, 2), true);
+  GameObject& off = Box("off", Vec3(2, 0, 0), Vec3(0.05f, 2, 2), true);
+  GameObject& ball = Ball("ball", Vec3(-4.23f, 0, 0), Vec3(60, 0, 0));  // no step ends in them
+  ball.GetComponent<Rigidbody>()->SetUseGravity(false);
+  scene.Start();
+  Step(2);
+  scene.Destroy(gone);
+  off.GetComponent<BoxCollider>()->SetEnabled(false);
+  Advance(0.5);
+  EXPECT_GT(ball.transform().Position().x, 3.0f);
+  EXPECT_TRUE(journal.empty());
+}
+
 // The sweep first tests the box around all triggers: every trigger's box is in it.
 TEST_F(TriggerBoxTest, AFastBallPassingOneOfManyTriggersIsSeenByThatOne) {
   Box("far", Vec3(-30, 0, 30), Vec3(0.05f, 2, 2), true);  // behind and beside the flight
