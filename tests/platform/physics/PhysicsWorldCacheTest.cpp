@@ -213,7 +213,8 @@ TEST_F(TriggerBoxTest, ATriggerMovedAfterItsBoxWasKeptSeesAFastBallPass) {
 }
 
 // The triggers' list is kept while every standalone collider stands where it stood: a trigger
-// destroyed or switched off after it was listed senses nothing (and ASan sees a kept one swept).
+// destroyed or switched off after it was listed senses nothing (a destroyed one still listed would
+// be swept out of freed memory, which the sanitizer build reports).
 TEST_F(TriggerBoxTest, TriggersThatLeaveAfterTheListWasKeptSenseNothing) {
   GameObject& gone = Box("gone", Vec3(1, 0, 0), Vec3(0.05f, 2, 2), true);
   GameObject& off = Box("off", Vec3(2, 0, 0), Vec3(0.05f, 2, 2), true);
