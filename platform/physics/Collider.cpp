@@ -38,6 +38,11 @@ bool Collider::PartsStale(const Vec3& scale) const {
 }
 
 void Collider::RebuildParts(const Vec3& scale) {
+  // A standalone object is built over the parts' shapes: it goes with them, and is built again
+  // over the new ones when the collider next stands alone (it may be a body's part meanwhile).
+  LeaveWorld();
+  object_.reset();
+  compound_.reset();
   parts_.clear();
   BuildParts(parts_, scale);
   RememberBuiltSetup();

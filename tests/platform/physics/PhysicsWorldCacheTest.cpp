@@ -146,6 +146,13 @@ TEST(PhysicsWorldCache, WhatTheWorldKeptIsWhatAFreshWorldFinds) {
        [](Rig& r, const Settle&) { r.arm.transform().SetParent(&r.spare.transform()); }},
       {"a standalone collider moved onto the body",
        [](Rig& r, const Settle&) { r.wall.transform().SetParent(&r.body.transform()); }},
+      {"a standalone collider rode the body at another scale, then stood alone again",
+       [](Rig& r, const Settle& settle) {
+         r.wall.transform().SetParent(&r.body.transform());
+         r.wall.transform().SetLocalScale(Vec3(1, 3, 1));
+         settle();
+         r.wall.transform().SetParent(&r.rig.transform());
+       }},
       {"the body's parent re-parented",
        [](Rig& r, const Settle&) { r.holder.transform().SetParent(&r.spare.transform(), false); }},
       {"a body added above a standalone collider",
