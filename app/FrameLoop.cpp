@@ -84,7 +84,8 @@ std::unique_ptr<FrameLoop> FrameLoop::Open(const Options& options, Scene& scene,
   // Most of a window's opening is the loading of the GL driver, which needs nothing of the scene:
   // the scene is built meanwhile, and its first frame run (the menu's set-up, the UI's layout and
   // the glyphs it needs), at the window's opening size; should the window get another, the first
-  // step lays the UI out again. On the way out the future waits for it.
+  // step lays the UI out again. Open waits for the worker on every path (the future std::async
+  // returns waits as it is destroyed).
   std::unique_ptr<FrameLoop> loop(new FrameLoop(options, scene, session));
   std::future<void> built;
   const auto build = [&] {

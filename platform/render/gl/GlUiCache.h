@@ -1,7 +1,7 @@
 #pragma once
 // GlUiCache: the UI's first commands kept as a picture the window's size, for as long as they
 // stay as they were, so that a UI that does not change (a shop, the menu, a board that has
-// filled), or changes only in its later commands (a slider gliding over a panel), is laid over
+// filled), or changes only in the commands after them (a slider gliding over a panel), is laid over
 // the scene from the picture instead of drawn again glyph by glyph and card by card. The
 // picture holds those commands over transparent black, premultiplied: laid over the scene it
 // gives the pixels they give themselves, give or take one or two in a channel where translucent
